@@ -1,0 +1,223 @@
+#include "converter/core/text_file.h"
+
+#include "converter/core/file_io.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <system_error>
+
+namespace morvane {
+
+namespace {
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isSeparator(char c) { return static_cast<unsigned char>(c) <= 32; }
+int pos1(std::size_t index) { return static_cast<int>(index) + 1; }
+
+} // namespace
+
+RealConversion convertReal(std::string_view text) {
+  RealConversion r;
+  std::size_t i = 0;
+  while (i < text.size() && text[i] == ' ') ++i;
+  const std::size_t begin = i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  double digits = 0.0; // the mantissa digits as one whole number
+  int mantissaDigits = 0;
+  int magnitude = 0;   // decimal exponent estimate of the mantissa's leading digit
+  bool leading = true;
+  auto fail = [&](std::size_t at) {
+    r.value = digits;
+    r.errorPos = pos1(at);
+    return r;
+  };
+  for (; i < text.size() && isDigit(text[i]); ++i) {
+    digits = digits * 10.0 + (text[i] - '0');
+    ++mantissaDigits;
+    if (leading && text[i] == '0') continue;
+    leading = false;
+    ++magnitude;
+  }
+  if (i < text.size() && text[i] == '.') {
+    ++i;
+    for (; i < text.size() && isDigit(text[i]); ++i) {
+      digits = digits * 10.0 + (text[i] - '0');
+      ++mantissaDigits;
+      if (leading && text[i] == '0') {
+        --magnitude;
+        continue;
+      }
+      leading = false;
+    }
+  }
+  if (mantissaDigits == 0) return fail(i);
+  long exponent = 0;
+  if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
+    ++i;
+    bool negativeExponent = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negativeExponent = text[i++] == '-';
+    const std::size_t expStart = i;
+    for (; i < text.size() && isDigit(text[i]); ++i)
+      if (exponent < 100000) exponent = exponent * 10 + (text[i] - '0');
+    if (i == expStart) return fail(i);
+    if (negativeExponent) exponent = -exponent;
+  }
+  if (i != text.size()) return fail(i);
+
+  std::size_t from = begin;
+  if (text[from] == '+') ++from; // from_chars takes no plus sign
+  double value = 0.0;
+  const auto res = std::from_chars(text.data() + from, text.data() + text.size(), value,
+                                   std::chars_format::general);
+  if (res.ec == std::errc::result_out_of_range) {
+    if (!leading && magnitude + exponent > 0) return fail(text.size()); // too large for a double
+    value = negative ? -0.0 : 0.0;                                         // too small: zero
+  } else if (res.ec != std::errc() || res.ptr != text.data() + text.size()) {
+    return fail(text.size());
+  }
+  r.value = value;
+  return r;
+}
+
+IntegerConversion convertInteger(std::string_view text) {
+  IntegerConversion r;
+  std::size_t i = 0;
+  while (i < text.size() && text[i] == ' ') ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  long long digits = 0;
+  const std::size_t start = i;
+  const long long limit = negative ? 2147483648LL : 2147483647LL;
+  for (; i < text.size() && isDigit(text[i]); ++i) {
+    const long long next = digits * 10 + (text[i] - '0');
+    if (next > limit) break; // overflow: this digit is the bad character
+    digits = next;
+  }
+  if (i == start || i != text.size()) {
+    r.value = static_cast<std::int32_t>(std::min<long long>(digits, 2147483647LL));
+    r.errorPos = pos1(i);
+    return r;
+  }
+  r.value = static_cast<std::int32_t>(negative ? -digits : digits);
+  return r;
+}
+
+TextReader::TextReader(std::string bytes) : data_(std::move(bytes)) {
+  const std::size_t eof = data_.find('\x1A');
+  if (eof != std::string::npos) data_.resize(eof);
+}
+
+TextReader TextReader::fromFile(const QString& fileName) {
+  return TextReader(readWholeFile(fileName));
+}
+
+std::string TextReader::readLine() {
+  const std::size_t start = pos_;
+  while (pos_ < data_.size() && data_[pos_] != '\r' && data_[pos_] != '\n') ++pos_;
+  std::string line = data_.substr(start, pos_ - start);
+  skipLine();
+  return line;
+}
+
+void TextReader::skipLine() {
+  while (pos_ < data_.size() && data_[pos_] != '\r' && data_[pos_] != '\n') ++pos_;
+  if (pos_ >= data_.size()) return;
+  if (data_[pos_] == '\r' && pos_ + 1 < data_.size() && data_[pos_ + 1] == '\n') ++pos_;
+  ++pos_;
+}
+
+std::string_view TextReader::nextToken(std::size_t maxLength) {
+  while (pos_ < data_.size() && isSeparator(data_[pos_])) ++pos_;
+  const std::size_t start = pos_;
+  while (pos_ < data_.size() && pos_ - start < maxLength && !isSeparator(data_[pos_])) ++pos_;
+  return std::string_view(data_).substr(start, pos_ - start);
+}
+
+double TextReader::readReal() {
+  const std::string_view token = nextToken(64);
+  if (token.empty()) return 0.0; // end of the file
+  const RealConversion c = convertReal(token);
+  if (c.errorPos != 0) throw NumberReadError("Invalid numeric input");
+  return c.value;
+}
+
+std::int32_t TextReader::readInteger() {
+  const std::string_view token = nextToken(32);
+  if (token.empty()) return 0;
+  const IntegerConversion c = convertInteger(token);
+  if (c.errorPos != 0) throw NumberReadError("Invalid numeric input");
+  return c.value;
+}
+
+std::string formatReal(long double value, int width, int decimals) {
+  if (decimals < 0) decimals = 0;
+  std::string out;
+  if (std::isnan(value)) {
+    out = "Nan";
+  } else if (std::isinf(value)) {
+    out = value < 0 ? "-Inf" : "+Inf";
+  } else {
+    // 18 significant digits of the exact value, ties to even: d.ddd...e+XX
+    char buf[64];
+    const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, 17);
+    const std::string_view sci(buf, static_cast<std::size_t>(res.ptr - buf));
+    std::string digits;
+    digits += sci[0];
+    digits.append(sci.substr(2, 17));
+    int exp10 = 0;
+    std::from_chars(sci.data() + 20 + (sci[20] == '+' ? 1 : 0), sci.data() + sci.size(), exp10);
+    // Digits kept: places 10^exp10 down to 10^-decimals.
+    const long kept = static_cast<long>(exp10) + 1 + decimals;
+    std::string n; // the value times 10^decimals, rounded, as decimal digits
+    if (kept <= 0) {
+      n = (kept == 0 && digits[0] >= '5') ? "1" : "0";
+    } else if (kept >= 18) {
+      n = digits + std::string(static_cast<std::size_t>(kept - 18), '0');
+    } else {
+      n = digits.substr(0, static_cast<std::size_t>(kept));
+      if (digits[static_cast<std::size_t>(kept)] >= '5') { // halves away from zero
+        std::size_t k = n.size();
+        while (k > 0 && n[k - 1] == '9') n[--k] = '0';
+        if (k == 0) n.insert(n.begin(), '1');
+        else ++n[k - 1];
+      }
+    }
+    const std::size_t nz = n.find_first_not_of('0');
+    n.erase(0, nz == std::string::npos ? n.size() : nz);
+    if (n.size() < static_cast<std::size_t>(decimals) + 1) n.insert(0, decimals + 1 - n.size(), '0');
+    if (decimals > 0) n.insert(n.size() - static_cast<std::size_t>(decimals), 1, '.');
+    out = value < 0 ? "-" + n : n;
+  }
+  if (width > 0 && out.size() < static_cast<std::size_t>(width)) out.insert(0, width - out.size(), ' ');
+  return out;
+}
+
+std::string formatInteger(long long value, int width) {
+  char buf[32];
+  const auto res = std::to_chars(buf, buf + sizeof buf, value);
+  std::string out(buf, res.ptr);
+  if (width > 0 && out.size() < static_cast<std::size_t>(width)) out.insert(0, width - out.size(), ' ');
+  return out;
+}
+
+long long Round(long double value) {
+  const long double r = std::nearbyint(value);
+  // 2^63 is exact in long double; values at or past it do not fit.
+  if (!(r >= -9223372036854775808.0L && r < 9223372036854775808.0L))
+    throw std::domain_error("Invalid floating point operation");
+  return static_cast<long long>(r);
+}
+
+TextWriter& TextWriter::text(std::string_view s) {
+  for (char c : s)
+    if (c != '\0') bytes_ += c;
+  return *this;
+}
+
+void TextWriter::saveTo(const QString& fileName) const {
+  writeWholeFile(fileName, bytes_);
+}
+
+} // namespace morvane
