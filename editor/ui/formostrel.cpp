@@ -1,0 +1,76 @@
+#include "editor/ui/formostrel.h"
+
+#include "platform/ui/radio_group.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace quarnel {
+
+Tformostrel* formostrel = nullptr;
+
+namespace {
+QLabel* wrappedLabel(QWidget* parent, const char* name, const QString& text) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(QString::fromLatin1(name));
+  label->setWordWrap(true);
+  return label;
+}
+} // namespace
+
+Tformostrel::Tformostrel() {
+  setWindowTitle(QStringLiteral("Alternative physically based background options"));
+  // A fixed dialog whose only border icon is the system menu (with its close box).
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+
+  Label1 = wrappedLabel(this, "Label1",
+                        QStringLiteral("You have chosen the physically based background of Riello, "
+                                       "Fagherazzi, Clemente and Canton (1995). Please give the "
+                                       "information below."));
+  optias = new platform::RadioGroup(
+      QStringLiteral("Absorption correction"),
+      {QStringLiteral("no correction"),
+       QStringLiteral("an 'absorption' (really transmissivity) model for B-B reflection geometry *")},
+      this);
+  optias->setObjectName(QStringLiteral("optias"));
+  Label2 = wrappedLabel(this, "Label2",
+                        QStringLiteral("*  A = 1 - exp(-2mT/sin\u00D8) where m (coded as TMR) is the "
+                                       "linear absorption coefficient for the sample and T (coded as "
+                                       "SW) is the effective sample thickness."));
+  optfondo = new platform::RadioGroup(
+      QStringLiteral("'Alternate'-background module choice"),
+      {QStringLiteral("Standard background"),
+       QStringLiteral("Use Individual isotropic 'temperature factors' *"),
+       QStringLiteral("Use Overall 'temperature factor' *")},
+      this);
+  optfondo->setObjectName(QStringLiteral("optfondo"));
+  Label3 = wrappedLabel(this, "Label3",
+                        QStringLiteral("Choosing one of the last two options will use the selected "
+                                       "parameter in calculation of the Compton and disorder-diffuse "
+                                       "scattering contribution of each phase to the background."));
+  Label4 = wrappedLabel(this, "Label4",
+                        QStringLiteral("Note: the IUCr recommends the term 'atom displacement' rather "
+                                       "than 'temperature or 'thermal'."));
+  Button1 = new QPushButton(QStringLiteral("OK"), this);
+  Button1->setObjectName(QStringLiteral("Button1"));
+  Button1->setDefault(true);
+  connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(8, 8, 8, 8);
+  layout->setSpacing(4);
+  layout->addWidget(Label1);
+  layout->addWidget(optias);
+  layout->addWidget(Label2);
+  layout->addWidget(optfondo);
+  layout->addWidget(Label3);
+  layout->addWidget(Label4);
+  layout->addStretch(1);
+  layout->addWidget(Button1, 0, Qt::AlignHCenter);
+  layout->setSizeConstraint(QLayout::SetNoConstraint);
+  setFixedSize(384, 338);
+}
+
+} // namespace quarnel

@@ -1,0 +1,11 @@
+#include "wizard/ui/editfile298.h"
+
+namespace quarnel {
+
+TEditFile298* EditFile298 = nullptr;
+
+TEditFile298::TEditFile298() {
+  setWindowTitle(QStringLiteral("Edit an Input Control File - Step Two"));
+}
+
+} // namespace quarnel

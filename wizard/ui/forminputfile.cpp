@@ -1,0 +1,11 @@
+#include "wizard/ui/forminputfile.h"
+
+namespace quarnel {
+
+Tforminputfile* forminputfile = nullptr;
+
+Tforminputfile::Tforminputfile() {
+  setWindowTitle(QStringLiteral("Input File"));
+}
+
+} // namespace quarnel
