@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace quarnel {
 
@@ -70,7 +71,11 @@ Tformostrel::Tformostrel() {
   layout->addStretch(1);
   layout->addWidget(Button1, 0, Qt::AlignHCenter);
   layout->setSizeConstraint(QLayout::SetNoConstraint);
-  setFixedSize(384, 338);
+  // 384 x 338 where the fonts allow; with the desktop's fonts the item texts
+  // may need more room, and then the dialog grows so that nothing is cut off.
+  const int width = std::max(384, layout->minimumSize().width());
+  const int height = std::max(338, layout->totalHeightForWidth(width));
+  setFixedSize(width, height);
 }
 
 } // namespace quarnel

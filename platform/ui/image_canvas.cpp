@@ -12,19 +12,26 @@ ImageCanvas::ImageCanvas(QWidget* parent) : QWidget(parent) {
 
 void ImageCanvas::paintEvent(QPaintEvent*) {
   QPainter painter(this);
+  painter.drawImage(0, 0, canvas());
+}
+
+QImage& ImageCanvas::canvas() {
+  fitSurface(size());
+  return image_;
+}
+
+void ImageCanvas::fitSurface(QSize wanted) {
+  if (wanted == image_.size()) return;
+  QImage fitted(wanted, QImage::Format_RGB32);
+  fitted.fill(Qt::white);
+  QPainter painter(&fitted);
   painter.drawImage(0, 0, image_);
+  painter.end();
+  image_ = fitted;
 }
 
 void ImageCanvas::resizeEvent(QResizeEvent* event) {
-  const QSize wanted = event->size();
-  if (wanted != image_.size()) {
-    QImage grown(wanted, QImage::Format_RGB32);
-    grown.fill(Qt::white);
-    QPainter painter(&grown);
-    painter.drawImage(0, 0, image_);
-    painter.end();
-    image_ = grown;
-  }
+  fitSurface(event->size());
   QWidget::resizeEvent(event);
 }
 
