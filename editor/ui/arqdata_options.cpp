@@ -1,0 +1,91 @@
+// Reactions of the main window to its job type, its background model and its
+// phase-output flag, the "X" under the pages and the Options menu.
+#include <QAction>
+#include <QCheckBox>
+#include <QDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+
+#include "editor/ui/arqdata.h"
+#include "platform/ui/radio_group.h"
+
+namespace quarnel {
+
+namespace {
+void setEnabledAll(std::initializer_list<QWidget*> widgets, bool enabled) {
+  for (QWidget* w : widgets) w->setEnabled(enabled);
+}
+} // namespace
+
+void Tformdata::Button26Click() {
+  setClientHeight(401);
+  Button26->hide();
+}
+
+void Tformdata::optnbckgdClick() {
+  if (optnbckgd->itemIndex() == 3) showBackgroundDialog();
+  const bool points = optnbckgd->itemIndex() == 2;
+  setEnabledAll({GroupBox5, Label23, Label24, pos, bck, Button2, StringGrid1}, points);
+  // "Remove" only when the grid holds at least one point above its empty last row.
+  Button4->setEnabled(points && StringGrid1->rowCount() > 2);
+}
+
+void Tformdata::optjobtypClick() {
+  const int job = optjobtyp->itemIndex();
+  const bool neutron = job == 1 || job == 3;
+  Label32->setText(neutron ? QStringLiteral("b (scattering length in units of 10E-12cm)")
+                           : QStringLiteral("f' (real part of the anomalous dispersion)"));
+  setEnabledAll({Label33, dfpp, RadioButton1, RadioButton2, a1, a2, a3, a4, b1, b2, b3, b4, c,
+                 StringGrid2, Button5, Button6, posi, scat, Label46, Label47},
+                !neutron);
+  const bool calculationOnly = job == 2 || job == 3;
+  setEnabledAll({GroupBox4, Label20, Label21, Label22, thmin, step, thmax}, calculationOnly);
+}
+
+void Tformdata::ipc2Click() {
+  if (!ipc2->isChecked()) {
+    // An auto-exclusive radio button cannot be unchecked directly.
+    RadioButton4->setAutoExclusive(false);
+    RadioButton4->setChecked(false);
+    RadioButton4->setAutoExclusive(true);
+  }
+  setEnabledAll({RadioButton3, RadioButton4, Label4, Label104}, ipc2->isChecked());
+}
+
+void Tformdata::menuusedClick() {
+  if (menuused->isChecked()) {
+    menuused->setChecked(false);
+    if (codewordsWindow) codewordsWindow->hide();
+  } else {
+    menuused->setChecked(true);
+    if (codewordsWindow) codewordsWindow->show();
+  }
+}
+
+// ---- the physically based background dialog --------------------------------------------
+
+namespace {
+BackgroundDialogHook& hook() {
+  static BackgroundDialogHook h;
+  return h;
+}
+} // namespace
+
+QDialog* backgroundDialogWindow = nullptr;
+
+void setBackgroundDialogHook(BackgroundDialogHook h) { hook() = std::move(h); }
+
+void showBackgroundDialog() {
+  if (hook()) {
+    hook()();
+    return;
+  }
+  // The answers stay in the dialog's own radio groups; its result is not read.
+  if (backgroundDialogWindow) backgroundDialogWindow->exec();
+}
+
+} // namespace quarnel
