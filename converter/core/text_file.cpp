@@ -172,7 +172,7 @@ std::string formatReal(long double value, int width, int decimals) {
     const long kept = static_cast<long>(exp10) + 1 + decimals;
     std::string n; // the value times 10^decimals, rounded, as decimal digits
     if (kept <= 0) {
-      n = (kept == 0 && digits[0] >= '5') ? "1" : "0";
+      n.assign(1, (kept == 0 && digits[0] >= '5') ? '1' : '0');
     } else if (kept >= 18) {
       n = digits + std::string(static_cast<std::size_t>(kept - 18), '0');
     } else {
@@ -188,7 +188,8 @@ std::string formatReal(long double value, int width, int decimals) {
     n.erase(0, nz == std::string::npos ? n.size() : nz);
     if (n.size() < static_cast<std::size_t>(decimals) + 1) n.insert(0, decimals + 1 - n.size(), '0');
     if (decimals > 0) n.insert(n.size() - static_cast<std::size_t>(decimals), 1, '.');
-    out = value < 0 ? "-" + n : n;
+    if (value < 0) n.insert(n.begin(), '-');
+    out = std::move(n);
   }
   if (width > 0 && out.size() < static_cast<std::size_t>(width)) out.insert(0, width - out.size(), ' ');
   return out;
