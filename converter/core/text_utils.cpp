@@ -6,6 +6,15 @@
 
 namespace morvane {
 
+std::string copyText(std::string_view text, int pos, int count) {
+  long first = pos;      // 1-based, inclusive
+  long last = static_cast<long>(pos) + count - 1;
+  if (first < 1) first = 1;
+  if (last > static_cast<long>(text.size())) last = static_cast<long>(text.size());
+  if (last < first) return {};
+  return std::string(text.substr(static_cast<std::size_t>(first - 1), static_cast<std::size_t>(last - first + 1)));
+}
+
 std::string CharsToStr(std::string_view field, int count) {
   std::size_t limit = field.size();
   if (count > 0) limit = std::min(limit, static_cast<std::size_t>(count));

@@ -9,6 +9,12 @@
 
 namespace morvane {
 
+// The part of a text from 1-based position `pos`, `count` characters long,
+// clipped at both ends: a part beyond the end is shorter or empty, never an
+// error; a position below 1 counts from 1 (characters before it are lost
+// from the count, as with any clipped range).
+std::string copyText(std::string_view text, int pos, int count);
+
 // Text of a fixed character field: its characters up to the first NUL, at
 // most `count` of them (a count of 0 or less sets no limit but the field's
 // size). A field that begins with NUL gives an empty text, so no NUL of a

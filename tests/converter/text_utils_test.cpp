@@ -10,6 +10,19 @@ namespace {
 
 using namespace std::string_literals;
 
+TEST(CopyText, ClipsAtBothEnds) {
+  const std::string line = " 1   12 1   13";
+  EXPECT_EQ(copyText(line, 3, 6), "   12 ");
+  EXPECT_EQ(copyText(line, 11, 6), "  13");    // runs past the end: shorter
+  EXPECT_EQ(copyText(line, 19, 6), "");       // beyond the end: empty
+  EXPECT_EQ(copyText(line, 1, 0), "");
+  EXPECT_EQ(copyText(line, 1, -3), "");
+  EXPECT_EQ(copyText(line, 0, 3), " 1");       // position 0: the range 0..2 clipped to 1..2
+  EXPECT_EQ(copyText(line, -5, 100), line);
+  EXPECT_EQ(copyText("", 1, 5), "");
+  EXPECT_EQ(copyText("abc", 2, 2147483647), "bc");
+}
+
 TEST(CharsToStr, EndsAtNulOrCount) {
   struct Case {
     std::string field;
