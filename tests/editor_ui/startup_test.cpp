@@ -1,14 +1,17 @@
 // Start-up: the windows are created once, in their fixed order, through their
 // global instances, hidden until the loop shows the main window; a failure
 // stops the creation, is reported and never shows the main window.
+#include "editor/ui/arqdata.h"
 #include "editor/ui/formcodewords.h"
+#include "editor/ui/formostrel.h"
 #include "editor/ui/startup.h"
 #include "platform/ui/error_box.h"
 #include "tools/ui/form12.h"
 #include "wizard/ui/error_form.h"
 
 #include <QApplication>
-#include <QMainWindow>
+#include <QAction>
+#include <QEvent>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -42,20 +45,7 @@ const std::vector<std::pair<QString, QString>> kExpectedOrder = {
     {"TForm11", "Form11"},           {"TForm12", "Form12"},
 };
 
-// A stand-in for the main window, made like every other window.
-class StandInMain : public QMainWindow {
-public:
-  StandInMain() { setWindowTitle("stand-in"); }
-};
-StandInMain* standInMain = nullptr;
-
-std::vector<WindowSlot> tableWithStandIn() {
-  std::vector<WindowSlot> table{windowSlot("Tformdata", "formdata", standInMain)};
-  for (WindowSlot& slot : windowsAfterMain()) table.push_back(std::move(slot));
-  return table;
-}
-
-std::vector<WindowSlot> tableUnderTest() { return tableWithStandIn(); }
+std::vector<WindowSlot> tableUnderTest() { return programWindows(); }
 
 struct ErrorBoxRecorder {
   struct Shown {
@@ -70,6 +60,21 @@ struct ErrorBoxRecorder {
     });
   }
   ~ErrorBoxRecorder() { platform::setErrorBoxHook({}); }
+};
+
+// Counts the windows shown while it lives.
+class ShowCounter : public QObject {
+public:
+  ShowCounter() { qApp->installEventFilter(this); }
+  ~ShowCounter() override { qApp->removeEventFilter(this); }
+  int shown = 0;
+
+protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::Show && o->isWidgetType() && static_cast<QWidget*>(o)->isWindow())
+      ++shown;
+    return false;
+  }
 };
 
 bool anyTopLevelVisible() {
@@ -115,15 +120,21 @@ TEST(Startup, CreatesEveryWindowOnceInOrderThroughItsInstanceAndHidden) {
       // Only the main window's closing ends the program.
       EXPECT_EQ(w->testAttribute(Qt::WA_QuitOnClose), i == 0) << i;
     }
-    EXPECT_EQ(windows.mainWindow(), standInMain);
+    EXPECT_EQ(windows.mainWindow(), formdata);
+    EXPECT_NE(qobject_cast<Tformdata*>(windows.mainWindow()), nullptr);
+    // The main window's own names for two of the windows.
+    EXPECT_EQ(codewordsWindow, formcodewords);
+    EXPECT_EQ(backgroundDialogWindow, formostrel);
     EXPECT_EQ(windows.window(41), Form12);
     EXPECT_EQ(windows.window(13), quarnel::error);
     EXPECT_FALSE(anyTopLevelVisible());
   }
   // The windows go with the set, and so do their instances.
-  EXPECT_EQ(standInMain, nullptr);
+  EXPECT_EQ(formdata, nullptr);
   EXPECT_EQ(Form12, nullptr);
   EXPECT_EQ(formcodewords, nullptr);
+  EXPECT_EQ(codewordsWindow, nullptr);
+  EXPECT_EQ(backgroundDialogWindow, nullptr);
 }
 
 // A constructor failure at window k (1-based) leaves windows k to 42
@@ -159,10 +170,12 @@ TEST(Startup, FailureAtWindowKStopsCreationReportsAndNeverShowsTheMainWindow) {
     options.beforeLoop = [&](WindowSet&) { loopReached = true; };
     options.inLoop = [&](WindowSet&) { loopReached = true; };
 
+    ShowCounter showings;
     const int code = runQuarnel(std::move(options));
 
     EXPECT_NE(code, 0);
     EXPECT_FALSE(loopReached);
+    EXPECT_EQ(showings.shown, 0);
     ASSERT_EQ(errors.shown.size(), 1u);
     EXPECT_EQ(errors.shown[0].caption, "Quarnel 2.3");
     EXPECT_EQ(errors.shown[0].message, "Out of system resources");
@@ -205,7 +218,9 @@ TEST(Startup, ClosingTheMainWindowEndsTheLoopWhileCodewordsIsOpen) {
     QApplication::processEvents();
     // Still running: the main window is open.
     mainOpenAfterCodewordsClosed = windows.mainWindow()->isVisible();
-    formcodewords->show();
+    // Options > "Show used codewords" opens the window, then the user closes
+    // the main window.
+    formdata->menuused->trigger();
     codewordsWasOpen = formcodewords->isVisible();
     windows.mainWindow()->close();
   };
