@@ -1,16 +1,16 @@
 #include "editor/core/icf_writer.h"
 
-#include "editor/core/number_text.h"
-
-#include <QHash>
+#include <QLatin1StringView>
+#include <QVarLengthArray>
 #include <algorithm>
-#include <map>
-#include <set>
+#include <initializer_list>
+#include <unordered_map>
 #include <utility>
+#include <vector>
 
 namespace {
 
-QString blanks(int n) { return QString(n, u' '); }
+using L1 = QLatin1StringView;
 
 bool isExponentLetter(QChar c) {
   return c == u'E' || c == u'e' || c == u'D' || c == u'd';
@@ -18,51 +18,85 @@ bool isExponentLetter(QChar c) {
 
 // Index of the exponent letter of a number text, -1 when it has none.
 int exponentIndex(const QString& t) {
-  for (int i = 1; i < t.size(); ++i)
-    if (isExponentLetter(t[i]) && (t[i - 1].isDigit() || t[i - 1] == u'.')) return i;
+  for (qsizetype i = 1; i < t.size(); ++i)
+    if (isExponentLetter(t[i]) && (t[i - 1].isDigit() || t[i - 1] == u'.'))
+      return static_cast<int>(i);
   return -1;
 }
 
-QString real(const QString& typed, int width) { return PadLeft(IcfRealText(typed), width); }
-
-// A value aligned at a column with a number of decimals (cell, G1, G2,
-// asymmetry, coordinates, B, occupancy), right-justified in its field.
-// Zeros that the alignment appends are dropped where they would widen the
-// field and push every later field of the line; the user's own digits are
-// never cut. A value with an exponent gets no zeros (they would land in the
-// exponent).
-QString aligned(const QString& typed, int column, int decimals, int width) {
-  const QString t = IcfRealText(typed);
-  if (exponentIndex(t) >= 0) return PadLeft(AlignDecimal(t, column, 0), width);
-  QString r = AlignDecimal(t, column, decimals);
-  for (int d = decimals; r.size() > width && d > 0;) {
-    const QString shorter = AlignDecimal(t, column, --d);
-    if (shorter.size() == r.size()) break;
-    r = shorter;
+// One line of the file, built field by field in a buffer on the stack.
+class Line {
+public:
+  Line& text(const QString& t) {
+    buf_.append(t.constData(), t.size());
+    return *this;
   }
-  return PadLeft(r, width);
-}
+  Line& text(L1 t) {
+    for (char c : t) buf_.append(QChar(static_cast<uchar>(c)));
+    return *this;
+  }
+  Line& text(QChar c) {
+    buf_.append(c);
+    return *this;
+  }
+  Line& blanks(qsizetype n) { return fill(n, u' '); }
+  Line& fill(qsizetype n, char16_t c) {
+    if (n > 0) {
+      const qsizetype at = buf_.size();
+      buf_.resize(at + n);
+      std::fill(buf_.begin() + at, buf_.end(), QChar(c));
+    }
+    return *this;
+  }
+  // Right-justified in `width` columns, never cut.
+  Line& right(const QString& t, int width) { return blanks(width - t.size()).text(t); }
+  // Left-justified in `width` columns, never cut.
+  Line& left(const QString& t, int width) { return text(t).blanks(width - t.size()); }
+  Line& integer(int v, int width) { return right(QString::number(v), width); }
+  // An integer field (counts, multiplicity) as typed, without its blanks.
+  Line& integerText(const QString& typed, int width) {
+    const bool padded = !typed.isEmpty() && (typed.front().isSpace() || typed.back().isSpace());
+    return right(padded ? typed.trimmed() : typed, width);
+  }
+  // A real-valued field.
+  Line& real(const QString& typed, int width) { return right(IcfRealText(typed), width); }
+  Line& flag(bool ticked) { return text(ticked ? u'1' : u'0'); }
 
-QString integerText(const QString& typed, int width) { return PadLeft(typed.trimmed(), width); }
+  // A value with its decimal point moved to `column` of its text by blanks in
+  // front and zeros appended up to `decimals` digits after that column
+  // (AlignDecimal), then right-justified in `width` columns. Zeros that the
+  // alignment appends are dropped where they would widen the field and push
+  // every later field of the line (the user's own digits are never cut), and
+  // a value with an exponent gets none (they would land in the exponent).
+  Line& aligned(const QString& typed, int column, int decimals, int width) {
+    static const QString point = QStringLiteral(".");
+    const QString real = IcfRealText(typed);
+    // IcfRealText gives every text but the empty one its point.
+    const QString& t = real.isEmpty() ? point : real;
+    qsizetype p = t.indexOf(u'.') + 1;
+    const qsizetype lead = std::max<qsizetype>(0, column - p);
+    p += lead;
+    const qsizetype k = p < t.size() ? t.size() - p : 0;
+    qsizetype zeros = exponentIndex(t) >= 0 ? 0 : std::max<qsizetype>(0, decimals - k);
+    const qsizetype total = lead + t.size() + zeros;
+    if (total > width) zeros -= std::min(zeros, total - width);
+    blanks(width - (lead + t.size() + zeros));
+    blanks(lead);
+    text(t);
+    fill(zeros, u'0');
+    return *this;
+  }
 
-QString number(int v, int width) { return PadLeft(QString::number(v), width); }
+  QString take() const { return QString(buf_.constData(), buf_.size()); }
 
-QString flag(bool ticked) { return ticked ? QStringLiteral("1") : QStringLiteral("0"); }
+private:
+  QVarLengthArray<QChar, 160> buf_;
+};
 
 struct Choice {
   int index;
   int count;
   const char* caption;
-};
-
-// A parameter name of the table with the fields it stands for.
-struct RowKey {
-  int phase;
-  int atom;
-  QString name;
-  bool operator<(const RowKey& o) const {
-    return std::tie(phase, atom, name) < std::tie(o.phase, o.atom, o.name);
-  }
 };
 
 class Composer {
@@ -74,6 +108,7 @@ public:
 
 private:
   [[noreturn]] void report(const QString& message) const { throw IcfCompositionError(message); }
+  void add(Line& line) { lines_ << line.take(); }
 
   void indexTable();
   void checkChoices() const;
@@ -81,13 +116,20 @@ private:
   void scatteringSets();
   void phaseBlock(int k);
   void atomBlock(int k, int j, const Atomo& atom);
+  void plotLine();
   void checkCoverage() const;
 
+  const std::vector<int>* rowsOf(int phase, int atom) const {
+    const auto p = static_cast<std::size_t>(phase + 1);
+    const auto a = static_cast<std::size_t>(atom + 1);
+    if (phase < -1 || atom < -1 || p >= rowsOf_.size() || a >= rowsOf_[p].size()) return nullptr;
+    return &rowsOf_[p][a];
+  }
   // Codeword of the first row (in table order) of (phase, atom) whose name
   // is one of `names`; ".00" when there is none. The row counts as written.
   QString codeword(int phase, int atom, std::initializer_list<const char*> names);
   QString occupancyCodeword(int k, int j);
-  QString fieldOf(int row);
+  QString written(int row);
   QString describe(int row) const;
 
   const IcfGlobals& g_;
@@ -95,11 +137,13 @@ private:
   const CodewordTable& table_;
   QStringList lines_;
   int maxs_ = 0;
-  int lastRow_ = 0;                    // rows 1..lastRow_ are searched
-  std::vector<int> phaseOf_, atomOf_;  // per row, empty cells as -1
-  std::map<RowKey, int> firstRow_;     // first row of each key
-  std::map<int, std::vector<int>> occRows_;  // per phase: rows named "occ..."
-  std::vector<char> written_;          // per row: its codeword went into the file
+  std::vector<int> phaseOf_, atomOf_;  // per row, an empty cell as -1
+  // Rows of each (phase + 1, atom + 1), in table order; only owners that
+  // the file can hold are indexed.
+  std::vector<std::vector<std::vector<int>>> rowsOf_;
+  // Per phase: its rows named "occ...", in table order.
+  std::unordered_map<int, std::vector<int>> occRows_;
+  std::vector<char> written_;  // per row: its codeword went into the file
   int phasesWritten_ = 0;
   std::vector<int> atomsWritten_;
 };
@@ -112,46 +156,51 @@ void Composer::indexTable() {
                           "(MAXS) is %2.")
                .arg(held)
                .arg(maxs_));
-  lastRow_ = std::min(maxs_, held);
-  phaseOf_.assign(static_cast<std::size_t>(lastRow_) + 1, -1);
-  atomOf_.assign(static_cast<std::size_t>(lastRow_) + 1, -1);
-  written_.assign(static_cast<std::size_t>(lastRow_) + 1, 0);
-  for (int r = 1; r <= lastRow_; ++r) {
+  phaseOf_.assign(static_cast<std::size_t>(maxs_) + 1, -1);
+  atomOf_.assign(static_cast<std::size_t>(maxs_) + 1, -1);
+  written_.assign(static_cast<std::size_t>(maxs_) + 1, 0);
+  rowsOf_.assign(static_cast<std::size_t>(sample_.numFases()) + 1, {});
+  rowsOf_[0].resize(1);
+  for (int k = 0; k < sample_.numFases(); ++k)
+    rowsOf_[static_cast<std::size_t>(k) + 1].resize(
+        static_cast<std::size_t>(sample_.fases[static_cast<std::size_t>(k)].numAtomos()) + 1);
+  for (int r = 1; r <= maxs_; ++r) {
     const CodewordRow& row = table_.row(r);
     const int p = row.phase.isEmpty() ? -1 : StrToInt(row.phase);
     const int a = row.atom.isEmpty() ? -1 : StrToInt(row.atom);
     phaseOf_[static_cast<std::size_t>(r)] = p;
     atomOf_[static_cast<std::size_t>(r)] = a;
-    firstRow_.emplace(RowKey{p, a, row.parameter}, r);
-    if (row.parameter.startsWith(QStringLiteral("occ"))) occRows_[p].push_back(r);
+    if (rowsOf(p, a)) rowsOf_[static_cast<std::size_t>(p + 1)][static_cast<std::size_t>(a + 1)].push_back(r);
+    if (row.parameter.startsWith(L1("occ"))) occRows_[p].push_back(r);
   }
 }
 
-QString Composer::fieldOf(int row) {
+QString Composer::written(int row) {
   written_[static_cast<std::size_t>(row)] = 1;
   return IcfRealText(table_.row(row).value);
 }
 
 QString Composer::codeword(int phase, int atom, std::initializer_list<const char*> names) {
-  int best = 0;
-  for (const char* n : names) {
-    auto it = firstRow_.find(RowKey{phase, atom, QString::fromLatin1(n)});
-    if (it != firstRow_.end() && (best == 0 || it->second < best)) best = it->second;
+  if (const std::vector<int>* rows = rowsOf(phase, atom)) {
+    for (int r : *rows) {
+      const QString& name = table_.row(r).parameter;
+      for (const char* n : names)
+        if (name == L1(n)) return written(r);
+    }
   }
-  return best == 0 ? QStringLiteral(".00") : fieldOf(best);
+  return QStringLiteral(".00");
 }
 
 // Atom j of phase k: a row (k, i, "occ" + j) links j to atom i with the
 // opposite sign; a row (k, j, "occ...") is j's own shared occupancy; else
 // the atom's own "n". The first such row in table order decides.
 QString Composer::occupancyCodeword(int k, int j) {
-  const QString partner = QStringLiteral("occ") + QString::number(j);
   auto it = occRows_.find(k);
   if (it != occRows_.end()) {
+    const QString partner = QStringLiteral("occ") + QString::number(j);
     for (int r : it->second) {
-      const CodewordRow& row = table_.row(r);
-      if (row.parameter == partner) return QStringLiteral("-") + fieldOf(r);
-      if (atomOf_[static_cast<std::size_t>(r)] == j) return fieldOf(r);
+      if (table_.row(r).parameter == partner) return QStringLiteral("-") + written(r);
+      if (atomOf_[static_cast<std::size_t>(r)] == j) return written(r);
     }
   }
   return codeword(k, j, {"n"});
@@ -170,7 +219,7 @@ void Composer::checkChoices() const {
   };
   for (const Choice& c : choices)
     if (c.index < 0 || c.index >= c.count)
-      report(QStringLiteral("No item of \"%1\" is chosen.").arg(QString::fromLatin1(c.caption)));
+      report(QStringLiteral("No item of \"%1\" is chosen.").arg(L1(c.caption)));
 }
 
 void Composer::globalBlock() {
@@ -180,7 +229,7 @@ void Composer::globalBlock() {
   if (model == 2 && g_.backgroundPoints.size() < 2)
     report(QStringLiteral("The interpolated background needs at least two points."));
 
-  // Line 1: title.
+  // Line 1: the title.
   lines_ << g_.Ititle;
 
   // Line 2: control integers.
@@ -190,116 +239,132 @@ void Composer::globalBlock() {
                .arg(phaseCount)
                .arg(sample_.numFases()));
   phasesWritten_ = phaseCount;
-  QString bg;
-  if (model == 3) bg = QStringLiteral("  -1");
-  else if (model == 2) bg = number(static_cast<int>(g_.backgroundPoints.size()), 4);
-  else bg = number(model, 4);
-  lines_ << number(g_.optjobtyp, 4) + number(g_.optnprof, 4) + number(phaseCount, 4) + bg +
-                number(static_cast<int>(g_.excludedRegions.size()), 4) +
-                number(static_cast<int>(g_.scatteringSets.size()), 4) + number(g_.optinstrm, 4) +
-                number(g_.optipref, 4) + number(g_.optasym, 4) + number(g_.optiabsr + 1, 4) +
-                number(g_.optidata, 4) + number(g_.internalStandardPhase, 4) + blanks(9) +
-                QStringLiteral("LINE 2.1");
+  Line l2;
+  l2.integer(g_.optjobtyp, 4).integer(g_.optnprof, 4).integer(phaseCount, 4);
+  if (model == 3) l2.text(L1("  -1"));
+  else if (model == 2) l2.integer(static_cast<int>(g_.backgroundPoints.size()), 4);
+  else l2.integer(model, 4);
+  l2.integer(static_cast<int>(g_.excludedRegions.size()), 4)
+      .integer(static_cast<int>(g_.scatteringSets.size()), 4)
+      .integer(g_.optinstrm, 4)
+      .integer(g_.optipref, 4)
+      .integer(g_.optasym, 4)
+      .integer(g_.optiabsr + 1, 4)
+      .integer(g_.optidata, 4)
+      .integer(g_.internalStandardPhase, 4)
+      .blanks(9)
+      .text(L1("LINE 2.1"));
+  add(l2);
 
   // Line 2.2: the choices of the physically based background.
-  if (model == 3)
-    lines_ << number(std::max(g_.optias, 0), 4) + number(std::max(g_.optfondo, 0), 4) +
-                  blanks(49) + QStringLiteral("LINE 2.2");
+  if (model == 3) {
+    Line l;
+    l.integer(std::max(g_.optias, 0), 4).integer(std::max(g_.optfondo, 0), 4).blanks(49).text(
+        L1("LINE 2.2"));
+    add(l);
+  }
 
   // Line 3: output flags.
-  QString l3;
-  l3 += flag(g_.iot);
-  l3 += flag(g_.ipl);
-  l3 += g_.ipc2 ? (g_.RadioButton3 ? u'2' : u'3') : u'1';
-  l3 += flag(g_.mat);
-  l3 += flag(g_.nxt);
-  l3 += u' ';
-  l3 += flag(g_.lst);
-  l3 += flag(g_.ecalst2);
-  l3 += flag(g_.ecalst3);
-  l3 += flag(g_.ipl1);
-  l3 += flag(g_.ipl2);
-  l3 += u' ';
-  l3 += g_.iplst1 ? (g_.iplst2 ? u'2' : u'1') : u'0';
-  l3 += flag(g_.ploss);
-  l3 += flag(g_.plcal);
-  l3 += flag(g_.plpol);
-  l3 += flag(g_.plcom);
-  l3 += u' ';
-  l3 += flag(g_.pldis);
-  l3 += flag(g_.plam);
-  l3 += flag(g_.plotbig);
-  lines_ << l3 + blanks(36) + QStringLiteral("LINE 3");
+  Line l3;
+  l3.flag(g_.iot).flag(g_.ipl);
+  l3.text(g_.ipc2 ? (g_.RadioButton3 ? u'2' : u'3') : u'1');
+  l3.flag(g_.mat).flag(g_.nxt).blanks(1);
+  l3.flag(g_.lst).flag(g_.ecalst2).flag(g_.ecalst3).flag(g_.ipl1).flag(g_.ipl2).blanks(1);
+  l3.text(g_.iplst1 ? (g_.iplst2 ? u'2' : u'1') : u'0');
+  l3.flag(g_.ploss).flag(g_.plcal).flag(g_.plpol).flag(g_.plcom).blanks(1);
+  l3.flag(g_.pldis).flag(g_.plam).flag(g_.plotbig).blanks(36).text(L1("LINE 3"));
+  add(l3);
 
   // Line 4: wavelengths and instrument constants.
-  lines_ << real(g_.lambda1, 8) + real(g_.lambda2, 8) + real(g_.ratio, 8) + real(g_.bkpos, 8) +
-                real(g_.wdt, 8) + real(g_.cthm, 8) + real(g_.tmr, 8) + real(g_.rlim, 8) +
-                real(g_.sw, 8);
+  Line l4;
+  for (const QString* v : {&g_.lambda1, &g_.lambda2, &g_.ratio, &g_.bkpos, &g_.wdt, &g_.cthm,
+                           &g_.tmr, &g_.rlim, &g_.sw})
+    l4.real(*v, 8);
+  add(l4);
 
   // Line 5: cycles, convergence, relaxation, and the calculation range.
-  QString l5 = integerText(g_.mcycle, 4) + real(g_.eps, 4) + real(g_.relax1, 4) +
-               real(g_.relax2, 4) + real(g_.relax3, 4) + real(g_.relax4, 4);
+  Line l5;
+  l5.integerText(g_.mcycle, 4);
+  for (const QString* v : {&g_.eps, &g_.relax1, &g_.relax2, &g_.relax3, &g_.relax4})
+    l5.real(*v, 4);
   if (calculationOnly)
-    l5 += real(g_.thmin, 8) + real(g_.step, 8) + real(g_.thmax, 8);
+    l5.real(g_.thmin, 8).real(g_.step, 8).real(g_.thmax, 8);
   else
-    l5 += blanks(33) + QStringLiteral("CYCLS EPS RELAX P_CALC");
-  lines_ << l5;
+    l5.blanks(33).text(L1("CYCLS EPS RELAX P_CALC"));
+  add(l5);
 
-  // Lines 5a: background points; 5b: excluded regions.
+  // Lines 5a, background points, and 5b, excluded regions.
   if (model == 2)
-    for (const IcfPair& pt : g_.backgroundPoints) lines_ << real(pt.first, 8) + real(pt.second, 8);
-  for (const IcfPair& region : g_.excludedRegions)
-    lines_ << real(region.first, 8) + real(region.second, 8);
+    for (const IcfPair& pt : g_.backgroundPoints) {
+      Line l;
+      add(l.real(pt.first, 8).real(pt.second, 8));
+    }
+  for (const IcfPair& region : g_.excludedRegions) {
+    Line l;
+    add(l.real(region.first, 8).real(region.second, 8));
+  }
 
   scatteringSets();
 
   // Line 6: number of refined parameters.
-  lines_ << number(maxs_, 8) + blanks(49) + QStringLiteral("PARAMS REFINED");
+  Line l6;
+  add(l6.integer(maxs_, 8).blanks(49).text(L1("PARAMS REFINED")));
 
   // Lines 7 and 8: global parameters and their codewords.
-  lines_ << real(g_.zer, 8) + real(g_.disp, 8) + real(g_.transp, 8) + real(g_.p, 8) +
-                real(g_.Edit14, 8) + real(g_.r, 8) + real(g_.t, 8) +
-                QStringLiteral(" ZER DISP TRANS p q r t");
-  QString l8;
+  Line l7;
+  for (const QString* v : {&g_.zer, &g_.disp, &g_.transp, &g_.p, &g_.Edit14, &g_.r, &g_.t})
+    l7.real(*v, 8);
+  add(l7.text(L1(" ZER DISP TRANS p q r t")));
+  Line l8;
   for (const char* n : {"zer", "disp", "transp", "p", "q", "r", "t"})
-    l8 += PadLeft(codeword(-1, -1, {n}), 8);
-  lines_ << l8 + QStringLiteral(" CODEWORDS");
+    l8.right(codeword(-1, -1, {n}), 8);
+  add(l8.text(L1(" CODEWORDS")));
 
   // The physically based background: am, mon1, mon2 and their codewords.
   if (model == 3) {
-    lines_ << real(g_.am, 8) + real(g_.mon1, 8) + real(g_.mon2, 8) + blanks(33) +
-                  QStringLiteral("AM MON1 MON2");
-    QString cw;
-    for (const char* n : {"am", "mon1", "mon2"}) cw += PadLeft(codeword(-1, -1, {n}), 8);
-    lines_ << cw + blanks(33) + QStringLiteral("CODEWORDS");
+    Line values;
+    add(values.real(g_.am, 8).real(g_.mon1, 8).real(g_.mon2, 8).blanks(33).text(
+        L1("AM MON1 MON2")));
+    Line codes;
+    for (const char* n : {"am", "mon1", "mon2"}) codes.right(codeword(-1, -1, {n}), 8);
+    add(codes.blanks(33).text(L1("CODEWORDS")));
   }
 
-  // Lines 9 and 10: background coefficients, read by the engine only for
-  // the refined polynomial and the physically based background.
+  // Lines 9 and 10: background coefficients, which the engine reads only
+  // for the refined polynomial and the physically based background.
   if (model == 0 || model == 3) {
-    lines_ << real(g_.back1, 9) + real(g_.back2, 9) + real(g_.back3, 9) + real(g_.back4, 9) +
-                  real(g_.back5, 9) + real(g_.back6, 9) + blanks(3) + QStringLiteral("BACKGROUND");
-    QString cw;
+    Line l9;
+    for (const QString* v : {&g_.back1, &g_.back2, &g_.back3, &g_.back4, &g_.back5, &g_.back6})
+      l9.real(*v, 9);
+    add(l9.blanks(3).text(L1("BACKGROUND")));
+    Line l10;
     for (const char* n : {"back1", "back2", "back3", "back4", "back5", "back6"})
-      cw += PadLeft(codeword(-1, -1, {n}), 9);
-    lines_ << cw + blanks(3) + QStringLiteral("CODEWORDS");
+      l10.right(codeword(-1, -1, {n}), 9);
+    add(l10.blanks(3).text(L1("CODEWORDS")));
   }
 }
 
 void Composer::scatteringSets() {
   const bool neutron = g_.optjobtyp == 1 || g_.optjobtyp == 3;
   for (const IcfScatteringSet& set : g_.scatteringSets) {
+    Line head;
+    head.left(set.nam, 4).real(set.dfp, 8);
     if (neutron) {
-      lines_ << PadRight(set.nam, 4) + real(set.dfp, 8) + real(set.aw, 8);
+      add(head.real(set.aw, 8));
       continue;
     }
-    lines_ << PadRight(set.nam, 4) + real(set.dfp, 8) + real(set.dfpp, 8) + real(set.aw, 8);
+    add(head.real(set.dfpp, 8).real(set.aw, 8));
     if (set.isCoefficientSet()) {
-      lines_ << real(set.a1, 8) + real(set.b1, 8) + real(set.a2, 8) + real(set.b2, 8) +
-                    real(set.a3, 8) + real(set.b3, 8) + real(set.a4, 8) + real(set.b4, 8) +
-                    real(set.c, 8);
+      Line l;
+      for (const QString* v : {&set.a1, &set.b1, &set.a2, &set.b2, &set.a3, &set.b3, &set.a4,
+                               &set.b4, &set.c})
+        l.real(*v, 8);
+      add(l);
     } else {
-      for (const IcfPair& pair : set.pairs) lines_ << real(pair.first, 8) + real(pair.second, 8);
+      for (const IcfPair& pair : set.pairs) {
+        Line l;
+        add(l.real(pair.first, 8).real(pair.second, 8));
+      }
       lines_ << QStringLiteral("-100");
     }
   }
@@ -316,82 +381,124 @@ void Composer::phaseBlock(int k) {
                .arg(f.numAtomos()));
   atomsWritten_[static_cast<std::size_t>(k)] = atoms;
 
-  lines_ << PadRight(f.getName(), 57) + QStringLiteral("PHASE NUMBER  ") + QString::number(k + 1);
-  lines_ << number(atoms, 4) + integerText(f.getFormulaUnits(), 4) + real(f.getAfqpa(), 7) +
-                u' ' + real(f.getPrefDir1(), 4) + real(f.getPrefDir2(), 4) +
-                real(f.getPrefDir3(), 4) + real(f.getWtis(), 7) + blanks(22) +
-                QStringLiteral("#ATMS #FU AFQPA PREFDIR");
-  lines_ << PadRight(f.getSpaceGroup(), 57) + QStringLiteral("SPACE GROUP");
+  Line p1;
+  add(p1.left(f.text(Fase::kName), 57).text(L1("PHASE NUMBER  ")).text(QString::number(k + 1)));
+  Line p2;
+  p2.integer(atoms, 4).integerText(f.text(Fase::kFormulaUnits), 4).real(f.text(Fase::kAfqpa), 7);
+  p2.blanks(1).real(f.text(Fase::kPrefDir1), 4).real(f.text(Fase::kPrefDir2), 4);
+  p2.real(f.text(Fase::kPrefDir3), 4).real(f.text(Fase::kWtis), 7);
+  add(p2.blanks(22).text(L1("#ATMS #FU AFQPA PREFDIR")));
+  Line p3;
+  add(p3.left(f.text(Fase::kSpaceGroup), 57).text(L1("SPACE GROUP")));
 
   for (int j = 0; j < atoms; ++j) atomBlock(k, j, f.atomos[static_cast<std::size_t>(j)]);
   // The engine reads one line for the atom block even when it is empty.
   if (atoms == 0) lines_ << QString();
 
-  lines_ << real(f.getScale(), 8) + real(f.getOverallB(), 8) + blanks(41) +
-                QStringLiteral("SCALE Bo(OVERALL)");
-  lines_ << PadLeft(codeword(k, -1, {"sf"}), 8) + PadLeft(codeword(k, -1, {"q"}), 8);
+  Line p4;
+  p4.real(f.text(Fase::kScale), 8).real(f.text(Fase::kOverallB), 8);
+  add(p4.blanks(41).text(L1("SCALE Bo(OVERALL)")));
+  Line p5;
+  add(p5.right(codeword(k, -1, {"sf"}), 8).right(codeword(k, -1, {"q"}), 8));
 
-  lines_ << real(f.getFwhmU(), 8) + real(f.getFwhmV(), 8) + real(f.getFwhmW(), 8) +
-                real(f.getFwhmCT(), 8) + real(f.getFwhmZ(), 8) + real(f.getFwhmX(), 8) +
-                real(f.getFwhmY(), 8) + QStringLiteral(" U V W CT Z X Y");
-  QString p7;
-  for (const char* n : {"u", "v", "w", "ct", "z", "x", "y"}) p7 += PadLeft(codeword(k, -1, {n}), 8);
-  lines_ << p7;
+  Line p6;
+  for (int v : {Fase::kFwhmU, Fase::kFwhmV, Fase::kFwhmW, Fase::kFwhmCT, Fase::kFwhmZ,
+                Fase::kFwhmX, Fase::kFwhmY})
+    p6.real(f.text(v), 8);
+  add(p6.text(L1(" U V W CT Z X Y")));
+  Line p7;
+  for (const char* n : {"u", "v", "w", "ct", "z", "x", "y"}) p7.right(codeword(k, -1, {n}), 8);
+  add(p7);
 
-  lines_ << aligned(f.getCellA(), 2, 4, 8) + aligned(f.getCellB(), 2, 4, 8) +
-                aligned(f.getCellC(), 2, 4, 8) + aligned(f.getCellAlpha(), 2, 4, 8) +
-                aligned(f.getCellBeta(), 2, 4, 8) + aligned(f.getCellGamma(), 2, 4, 8) +
-                blanks(9) + QStringLiteral("CELL PARAMETERS");
+  Line p8;
+  for (int v = Fase::kCellA; v <= Fase::kCellGamma; ++v) p8.aligned(f.text(v), 2, 4, 8);
+  add(p8.blanks(9).text(L1("CELL PARAMETERS")));
   // Tied cell parameters share the codeword of their row.
-  lines_ << PadLeft(codeword(k, -1, {"a", "a b", "a b c", "a b g", "a b c t"}), 8) +
-                PadLeft(codeword(k, -1, {"b", "a b", "a b c", "a b g", "a b c t"}), 8) +
-                PadLeft(codeword(k, -1, {"c", "a b c", "a b c t"}), 8) +
-                PadLeft(codeword(k, -1, {"alpha"}), 8) + PadLeft(codeword(k, -1, {"beta"}), 8) +
-                PadLeft(codeword(k, -1, {"gamma", "a b g"}), 8);
+  Line p9;
+  p9.right(codeword(k, -1, {"a", "a b", "a b c", "a b g", "a b c t"}), 8);
+  p9.right(codeword(k, -1, {"b", "a b", "a b c", "a b g", "a b c t"}), 8);
+  p9.right(codeword(k, -1, {"c", "a b c", "a b c t"}), 8);
+  p9.right(codeword(k, -1, {"alpha"}), 8).right(codeword(k, -1, {"beta"}), 8);
+  p9.right(codeword(k, -1, {"gamma", "a b g"}), 8);
+  add(p9);
 
-  lines_ << aligned(f.getG1(), 2, 2, 8) + aligned(f.getG2(), 2, 2, 8) +
-                aligned(f.getAsymmetry(), 2, 2, 8) + blanks(33) +
-                QStringLiteral("PREF1 PREF2 R/RCF_ASYM");
-  lines_ << PadLeft(codeword(k, -1, {"g1"}), 8) + PadLeft(codeword(k, -1, {"g2"}), 8) +
-                PadLeft(codeword(k, -1, {"ap"}), 8);
+  Line p10;
+  p10.aligned(f.text(Fase::kG1), 2, 2, 8).aligned(f.text(Fase::kG2), 2, 2, 8);
+  p10.aligned(f.text(Fase::kAsymmetry), 2, 2, 8);
+  add(p10.blanks(33).text(L1("PREF1 PREF2 R/RCF_ASYM")));
+  Line p11;
+  for (const char* n : {"g1", "g2", "ap"}) p11.right(codeword(k, -1, {n}), 8);
+  add(p11);
 
-  lines_ << real(f.getNaLow(), 8) + real(f.getNbLow(), 8) + real(f.getNcLow(), 8) + blanks(33) +
-                QStringLiteral("NA NB NC (MIX_PARAMS)");
-  lines_ << PadLeft(codeword(k, -1, {"nal"}), 8) + PadLeft(codeword(k, -1, {"nbl"}), 8) +
-                PadLeft(codeword(k, -1, {"ncl"}), 8);
-  lines_ << real(f.getNaHigh(), 8) + real(f.getNbHigh(), 8) + real(f.getNcHigh(), 8) + blanks(33) +
-                QStringLiteral("NA NB NC (HIGH SIDE)");
-  lines_ << PadLeft(codeword(k, -1, {"nah"}), 8) + PadLeft(codeword(k, -1, {"nbh"}), 8) +
-                PadLeft(codeword(k, -1, {"nch"}), 8);
-  lines_ << real(f.getSp7(), 8) + blanks(49) + QStringLiteral("PEARSON ASYM.FACTOR");
-  lines_ << PadLeft(codeword(k, -1, {"sp7"}), 8);
+  Line p12;
+  p12.real(f.text(Fase::kNaLow), 8).real(f.text(Fase::kNbLow), 8).real(f.text(Fase::kNcLow), 8);
+  add(p12.blanks(33).text(L1("NA NB NC (MIX_PARAMS)")));
+  Line p13;
+  for (const char* n : {"nal", "nbl", "ncl"}) p13.right(codeword(k, -1, {n}), 8);
+  add(p13);
+  Line p14;
+  p14.real(f.text(Fase::kNaHigh), 8).real(f.text(Fase::kNbHigh), 8);
+  p14.real(f.text(Fase::kNcHigh), 8);
+  add(p14.blanks(33).text(L1("NA NB NC (HIGH SIDE)")));
+  Line p15;
+  for (const char* n : {"nah", "nbh", "nch"}) p15.right(codeword(k, -1, {n}), 8);
+  add(p15);
+  Line p16;
+  add(p16.real(f.text(Fase::kSp7), 8).blanks(49).text(L1("PEARSON ASYM.FACTOR")));
+  Line p17;
+  add(p17.right(codeword(k, -1, {"sp7"}), 8));
 }
 
 void Composer::atomBlock(int k, int j, const Atomo& a) {
-  if (a.getLabel().size() > 4)
+  const QString& label = a.text(Atomo::kLabel);
+  if (label.size() > 4)
     report(QStringLiteral("The label \"%1\" of atom %2 of phase %3 is longer than the 4 "
                           "characters the engine reads.")
-               .arg(a.getLabel())
+               .arg(label)
                .arg(j + 1)
                .arg(k + 1));
-  lines_ << PadRight(a.getLabel(), 5) + integerText(a.getMultiplicity(), 4) + u' ' +
-                PadRight(a.getScatteringName(), 6) + aligned(a.getX(), 2, 5, 8) +
-                aligned(a.getY(), 2, 5, 8) + aligned(a.getZ(), 2, 5, 8) +
-                aligned(a.getIsoB(), 2, 5, 8) + aligned(a.getOccupancy(), 2, 5, 8) + blanks(2) +
-                QStringLiteral("LBL M NTYP x y z B So");
+  // The engine reads the label in columns 1-4, the multiplicity in 6-9 and
+  // the scattering type from column 11.
+  Line a1;
+  a1.left(label, 5).integerText(a.text(Atomo::kMultiplicity), 4).blanks(1);
+  a1.left(a.text(Atomo::kScatteringName), 6);
+  for (int v = Atomo::kX; v <= Atomo::kOccupancy; ++v) a1.aligned(a.text(v), 2, 5, 8);
+  add(a1.blanks(2).text(L1("LBL M NTYP x y z B So")));
   // Tied coordinates share the codeword of their row.
-  lines_ << blanks(16) + PadLeft(codeword(k, j, {"x", "x y", "x z", "x y z"}), 8) +
-                PadLeft(codeword(k, j, {"y", "x y", "y z", "x y z"}), 8) +
-                PadLeft(codeword(k, j, {"z", "x z", "y z", "x y z"}), 8) +
-                PadLeft(codeword(k, j, {"b0"}), 8) + PadLeft(occupancyCodeword(k, j), 8) +
-                blanks(2) + QStringLiteral("CODEWORDS");
-  lines_ << real(a.getBeta11(), 8) + real(a.getBeta22(), 8) + real(a.getBeta33(), 8) +
-                real(a.getBeta12(), 8) + real(a.getBeta13(), 8) + real(a.getBeta23(), 8) +
-                blanks(10) + QStringLiteral("BETAS");
-  QString a4;
+  Line a2;
+  a2.blanks(16);
+  a2.right(codeword(k, j, {"x", "x y", "x z", "x y z"}), 8);
+  a2.right(codeword(k, j, {"y", "x y", "y z", "x y z"}), 8);
+  a2.right(codeword(k, j, {"z", "x z", "y z", "x y z"}), 8);
+  a2.right(codeword(k, j, {"b0"}), 8).right(occupancyCodeword(k, j), 8);
+  add(a2.blanks(2).text(L1("CODEWORDS")));
+  Line a3;
+  for (int v = Atomo::kBeta11; v <= Atomo::kBeta23; ++v) a3.real(a.text(v), 8);
+  add(a3.blanks(10).text(L1("BETAS")));
+  Line a4;
   for (const char* n : {"b11", "b22", "b33", "b12", "b13", "b23"})
-    a4 += PadLeft(codeword(k, j, {n}), 8);
-  lines_ << a4 + blanks(10) + QStringLiteral("CODEWORDS");
+    a4.right(codeword(k, j, {n}), 8);
+  add(a4.blanks(10).text(L1("CODEWORDS")));
+}
+
+// The line-printer plot: the engine reads this line whenever the flag is set
+// and divides by both values.
+void Composer::plotLine() {
+  const auto positive = [](const QString& text, int& value) {
+    try {
+      value = StrToInt(text.trimmed());
+      return value > 0;
+    } catch (const ConvertError&) {
+      return false;
+    }
+  };
+  int iscale = 0;
+  int idif = 0;
+  if (!positive(g_.iscale, iscale) || !positive(g_.idif, idif))
+    report(QStringLiteral("The line printer plot needs positive whole numbers of counts per "
+                          "character (page \"Plotter Controls\")."));
+  Line l;
+  add(l.integer(iscale, 8).integer(idif, 8).blanks(41).text(L1("LINE PRINTER PLOT")));
 }
 
 QString Composer::describe(int r) const {
@@ -404,12 +511,15 @@ QString Composer::describe(int r) const {
   return what + u')';
 }
 
+// Every row 1..MAXS went into the file, and their numbers are exactly
+// 1..MAXS: the engine is told to refine what the table holds, no more and no
+// less.
 void Composer::checkCoverage() const {
   static const QStringList backgroundNames = {"back1", "back2", "back3",
                                               "back4", "back5", "back6"};
   static const QStringList optionalNames = {"am", "mon1", "mon2"};
   std::vector<int> numbersSeen(static_cast<std::size_t>(maxs_) + 1, 0);
-  for (int r = 1; r <= lastRow_; ++r) {
+  for (int r = 1; r <= maxs_; ++r) {
     const CodewordRow& row = table_.row(r);
     const int p = phaseOf_[static_cast<std::size_t>(r)];
     const int a = atomOf_[static_cast<std::size_t>(r)];
@@ -428,8 +538,7 @@ void Composer::checkCoverage() const {
       else
         why = QStringLiteral("no field of the file takes it, or another refined parameter "
                              "already holds its field");
-      throw IcfCompositionError(
-          QStringLiteral("The file cannot hold %1: %2.").arg(describe(r), why));
+      report(QStringLiteral("The file cannot hold %1: %2.").arg(describe(r), why));
     }
     int n = 0;
     try {
@@ -438,15 +547,13 @@ void Composer::checkCoverage() const {
       n = 0;
     }
     if (n < 1 || n > maxs_)
-      throw IcfCompositionError(
-          QStringLiteral("The codeword \"%1\" of %2 does not name a parameter from 1 to %3.")
-              .arg(row.value, describe(r))
-              .arg(maxs_));
+      report(QStringLiteral("The codeword \"%1\" of %2 does not name a parameter from 1 to %3.")
+                 .arg(row.value, describe(r))
+                 .arg(maxs_));
     if (numbersSeen[static_cast<std::size_t>(n)])
-      throw IcfCompositionError(
-          QStringLiteral("Parameter number %1 is given to both %2 and %3.")
-              .arg(n)
-              .arg(describe(numbersSeen[static_cast<std::size_t>(n)]), describe(r)));
+      report(QStringLiteral("Parameter number %1 is given to both %2 and %3.")
+                 .arg(n)
+                 .arg(describe(numbersSeen[static_cast<std::size_t>(n)]), describe(r)));
     numbersSeen[static_cast<std::size_t>(n)] = r;
   }
 }
@@ -454,23 +561,11 @@ void Composer::checkCoverage() const {
 QStringList Composer::compose() {
   checkChoices();
   indexTable();
+  lines_.reserve(64 + sample_.numFases() * 24);
   globalBlock();
   atomsWritten_.assign(static_cast<std::size_t>(phasesWritten_), 0);
   for (int k = 0; k < phasesWritten_; ++k) phaseBlock(k);
-  if (g_.ipl) {
-    const auto positive = [](const QString& text) {
-      try {
-        return StrToInt(text.trimmed()) > 0;
-      } catch (const ConvertError&) {
-        return false;
-      }
-    };
-    if (!positive(g_.iscale) || !positive(g_.idif))
-      report(QStringLiteral("The line printer plot needs positive whole numbers of counts per "
-                            "character (page \"Plotter Controls\")."));
-    lines_ << number(StrToInt(g_.iscale.trimmed()), 8) + number(StrToInt(g_.idif.trimmed()), 8) +
-                  blanks(41) + QStringLiteral("LINE PRINTER PLOT");
-  }
+  if (g_.ipl) plotLine();
   checkCoverage();
   return lines_;
 }
@@ -478,10 +573,20 @@ QStringList Composer::compose() {
 } // namespace
 
 QString IcfRealText(const QString& typed) {
-  QString t = typed.trimmed();
+  const bool padded = !typed.isEmpty() && (typed.front().isSpace() || typed.back().isSpace());
+  QString t = padded ? typed.trimmed() : typed;
   if (t.isEmpty()) return t;
-  t.replace(u',', u'.');
-  if (t.contains(u'.')) return t;
+  bool comma = false;
+  bool point = false;
+  for (QChar c : std::as_const(t)) {
+    if (c == u',') comma = true;
+    else if (c == u'.') point = true;
+  }
+  if (comma) {
+    t.replace(u',', u'.');
+    return t;
+  }
+  if (point) return t;
   const int e = exponentIndex(t);
   if (e >= 0) {
     t.insert(e, u'.');
@@ -496,10 +601,13 @@ QStringList ComposeIcf(const IcfGlobals& globals, const Amostra& sample,
 }
 
 QString IcfText(const QStringList& lines) {
+  qsizetype size = 0;
+  for (const QString& line : lines) size += line.size() + 2;
   QString text;
+  text.reserve(size);
   for (const QString& line : lines) {
     text += line;
-    text += QStringLiteral("\r\n");
+    text += QLatin1StringView("\r\n");
   }
   return text;
 }
