@@ -128,6 +128,16 @@ void TextReader::skipLine() {
   ++pos_;
 }
 
+std::string TextReader::readChars(std::size_t n) {
+  const std::size_t start = pos_;
+  while (pos_ < data_.size() && pos_ - start < n && data_[pos_] != '\r' && data_[pos_] != '\n') ++pos_;
+  return data_.substr(start, pos_ - start);
+}
+
+void TextReader::skipBlanks() {
+  while (pos_ < data_.size() && isSeparator(data_[pos_])) ++pos_;
+}
+
 std::string_view TextReader::nextToken(std::size_t maxLength) {
   while (pos_ < data_.size() && isSeparator(data_[pos_])) ++pos_;
   const std::size_t start = pos_;

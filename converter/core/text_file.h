@@ -62,6 +62,12 @@ public:
   // NumberReadError.
   double readReal();
   std::int32_t readInteger();
+  // The next n characters as they stand, fewer when the line (or the file)
+  // ends first; the line end stays unread.
+  std::string readChars(std::size_t n);
+  // Moves past every character of code 32 or lower (blanks, tabs, line ends).
+  // A number read that follows finds text, or the end of the file.
+  void skipBlanks();
   // True when no character is left.
   bool atEnd() const { return pos_ >= data_.size(); }
   // Back to the first character.

@@ -1,5 +1,6 @@
 #include "samples.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -8,7 +9,10 @@
 namespace qmtest {
 
 std::string samplesDir() {
-  std::filesystem::path p(QM_SHARED_SAMPLES_DIR);
+  // QM_SAMPLES_DIR points a build outside the usual tree (a separate work
+  // folder) at the samples.
+  const char* override = std::getenv("QM_SAMPLES_DIR");
+  std::filesystem::path p(override && *override ? override : QM_SHARED_SAMPLES_DIR);
   std::error_code ec;
   if (std::filesystem::is_directory(p, ec)) return p.lexically_normal().string();
   return {};
