@@ -11,12 +11,15 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "editor/core/document.h"
 #include "editor/core/scattering_names.h"
 #include "editor/ui/arqdata_build.h"
 #include "platform/core/program_folder.h"
@@ -38,7 +41,6 @@ int internalStandardPhase = 0;
 std::int16_t excludedRegionCount = 0;
 int backgroundPointCount = 0;
 bool scatterBarActive = true;
-QWidget* codewordsWindow = nullptr;
 
 namespace {
 
@@ -75,6 +77,24 @@ QLabel* heading(const QString& text) {
   f.setBold(true);
   l->setFont(f);
   return l;
+}
+
+// The page's body: a frameless scroll area fills the page, so that a page
+// whose options need more height than the window gives scrolls instead of
+// squeezing its controls into each other.
+QWidget* scrolled(QWidget* page) {
+  auto* pageLayout = new QVBoxLayout(page);
+  pageLayout->setContentsMargins(0, 0, 0, 0);
+  auto* area = new QScrollArea;
+  area->setObjectName(page->objectName() + QStringLiteral("Scroll"));
+  area->setFrameShape(QFrame::NoFrame);
+  area->setWidgetResizable(true);
+  area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  auto* body = new QWidget;
+  body->setObjectName(page->objectName() + QStringLiteral("Body"));
+  area->setWidget(body);
+  pageLayout->addWidget(area);
+  return body;
 }
 
 QFont windowFont() {
@@ -141,7 +161,8 @@ Tformdata::Tformdata(QWidget* owner) : QMainWindow(owner) {
   paginas = new QTabWidget(client_);
   paginas->setObjectName(QStringLiteral("paginas"));
   paginas->setGeometry(0, 0, kClientWidth, kPagesHeight);
-  paginas->setDocumentMode(false);
+  // Eight captions on one row of tabs within the window's width.
+  paginas->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px 5px; }"));
   const struct {
     QWidget** page;
     const char* name;
@@ -186,9 +207,30 @@ Tformdata::Tformdata(QWidget* owner) : QMainWindow(owner) {
   buildPageICF();
   buildHidden();
   buildMenus();
+  // Check boxes and radio buttons one text line high, so that the pages hold
+  // their many options at the window's fixed size.
+  for (QCheckBox* box : findChildren<QCheckBox*>()) box->setMaximumHeight(16);
+  for (QRadioButton* radio : findChildren<QRadioButton*>()) radio->setMaximumHeight(16);
+
+  // Lists and grids take the height their page gives them: their own wish of
+  // about 200 pixels would make the scrolled pages taller than they need be.
+  for (QAbstractScrollArea* view : {static_cast<QAbstractScrollArea*>(ListBox2),
+                                    static_cast<QAbstractScrollArea*>(StringGrid2),
+                                    static_cast<QAbstractScrollArea*>(StringGrid3)}) {
+    view->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
+    view->setMinimumHeight(44);
+  }
 
   setClientHeight(kClientHeight);
   connectHandlers();
+
+  // MAXS is kept by the codeword table; the label and its hidden copy show it.
+  auto showMaxs = [this] {
+    maxs->setText(theCodewords.maxsText());
+    maxscaixa->setText(theCodewords.maxsText());
+  };
+  showMaxs();
+  codewordsSubscription_ = theCodewords.subscribe(showMaxs);
 
   // The engine's path and the scattering-type names.
   Edit12->setText(platform::programFolder() + QStringLiteral("/TARQ9807.exe"));
@@ -197,7 +239,7 @@ Tformdata::Tformdata(QWidget* owner) : QMainWindow(owner) {
 }
 
 Tformdata::~Tformdata() {
-  if (formdata == this) formdata = nullptr;
+  theCodewords.unsubscribe(codewordsSubscription_);
 }
 
 int Tformdata::clientWidth() const { return client_->width(); }
@@ -213,14 +255,14 @@ void Tformdata::setClientHeight(int height) {
 // ---- page "Main" -----------------------------------------------------------------------
 
 void Tformdata::buildPageMain() {
-  auto* g = tightGrid(TabSheet1);
-  g->setVerticalSpacing(2);
+  auto* g = tightGrid(scrolled(TabSheet1));
+  g->setContentsMargins(2, 1, 2, 1);
+  g->setVerticalSpacing(1);
 
   auto* titleRow = new QHBoxLayout;
   edit(QM_NM(Ititle), QString(), 57);
   titleRow->addWidget(caption(QStringLiteral("Title:"), Ititle));
   titleRow->addWidget(Ititle, 1);
-  g->addLayout(titleRow, 0, 0, 1, 3);
 
   optjobtyp = new platform::RadioGroup(
       QStringLiteral("Job Type"),
@@ -262,7 +304,7 @@ void Tformdata::buildPageMain() {
       QStringLiteral("Choice of surface roughness model"),
       {QStringLiteral("Combination model"), QStringLiteral("Sparks, et al. model"),
        QStringLiteral("Suortti model"), QStringLiteral("Pitschke, et al. model")},
-      nullptr, 2);
+      nullptr, 1);
   optiabsr->setObjectName(QStringLiteral("optiabsr"));
   optidata = new platform::RadioGroup(
       QStringLiteral("Input diffraction data file"),
@@ -274,9 +316,9 @@ void Tformdata::buildPageMain() {
   optidata->setObjectName(QStringLiteral("optidata"));
   for (platform::RadioGroup* rg : {optjobtyp, optnprof, optnbckgd, optinstrm, optipref, optasym,
                                    optiabsr, optidata}) {
-    rg->layout()->setContentsMargins(6, 2, 6, 2);
+    rg->layout()->setContentsMargins(4, 0, 4, 0);
     rg->layout()->setSpacing(0);
-    static_cast<QGridLayout*>(rg->layout())->setHorizontalSpacing(10);
+    static_cast<QGridLayout*>(rg->layout())->setHorizontalSpacing(4);
   }
   optjobtyp->setItemIndex(0);
   optnprof->setItemIndex(5);
@@ -290,33 +332,47 @@ void Tformdata::buildPageMain() {
   GroupBoxWavelengths = new QGroupBox(QStringLiteral("Wavelengths"));
   GroupBoxWavelengths->setObjectName(QStringLiteral("GroupBoxWavelengths"));
   {
-    auto* wg = tightGrid(GroupBoxWavelengths);
-    edit(QM_NM(lambda1), QStringLiteral("1.54050"), 8, nullptr, 64);
-    edit(QM_NM(lambda2), QStringLiteral("1.54430"), 8, nullptr, 64);
-    edit(QM_NM(ratio), QStringLiteral(".50000"), 8, nullptr, 64);
+    auto* wg = new QHBoxLayout(GroupBoxWavelengths);
+    wg->setContentsMargins(6, 0, 6, 2);
+    wg->setSpacing(4);
+    edit(QM_NM(lambda1), QStringLiteral("1.54050"), 8, nullptr, 56);
+    edit(QM_NM(lambda2), QStringLiteral("1.54430"), 8, nullptr, 56);
+    edit(QM_NM(ratio), QStringLiteral(".50000"), 8, nullptr, 56);
     auto* ratioLabel = caption(QStringLiteral("Ratio:"), ratio);
     ratio->setToolTip(QStringLiteral("(Kalpha2/Kalpha1)"));
     ratioLabel->setToolTip(QStringLiteral("(Kalpha2/Kalpha1)"));
-    wg->addWidget(caption(QStringLiteral("Lambda (1):"), lambda1), 0, 0);
-    wg->addWidget(lambda1, 0, 1);
-    wg->addWidget(caption(QStringLiteral("Lambda (2):"), lambda2), 1, 0);
-    wg->addWidget(lambda2, 1, 1);
-    wg->addWidget(ratioLabel, 2, 0);
-    wg->addWidget(ratio, 2, 1);
+    wg->addWidget(caption(QStringLiteral("Lambda (1):"), lambda1));
+    wg->addWidget(lambda1);
+    wg->addSpacing(4);
+    wg->addWidget(caption(QStringLiteral("Lambda (2):"), lambda2));
+    wg->addWidget(lambda2);
+    wg->addSpacing(4);
+    wg->addWidget(ratioLabel);
+    wg->addWidget(ratio);
     button(QM_NM(Button25), QStringLiteral("List"));
-    wg->addWidget(Button25, 0, 2, 3, 1, Qt::AlignVCenter);
+    Button25->setFixedWidth(44);
+    wg->addWidget(Button25);
   }
 
+  // Title and wavelengths on top; the radio groups of ICF line 2 below.
+  auto* top = new QHBoxLayout;
+  top->setSpacing(8);
+  top->addLayout(titleRow, 1);
+  top->addWidget(GroupBoxWavelengths);
+  g->addLayout(top, 0, 0, 1, 3);
   g->addWidget(optjobtyp, 1, 0);
-  g->addWidget(optnprof, 1, 1);
-  g->addWidget(GroupBoxWavelengths, 1, 2);
-  g->addWidget(optnbckgd, 2, 0, 1, 2);
-  g->addWidget(optiabsr, 2, 2);
+  g->addWidget(optnbckgd, 1, 1, 1, 2);
+  g->addWidget(optnprof, 2, 0, 1, 2);
+  auto* right2 = new QHBoxLayout;
+  right2->setSpacing(4);
+  right2->addWidget(optiabsr);
+  right2->addWidget(optipref);
+  g->addLayout(right2, 2, 2);
   auto* row3 = new QHBoxLayout;
   row3->setSpacing(4);
   row3->addWidget(optinstrm);
-  row3->addWidget(optipref);
   row3->addWidget(optasym);
+  row3->addStretch(1);
   g->addLayout(row3, 3, 0, 1, 3);
   g->addWidget(optidata, 4, 0, 1, 3);
   g->setRowStretch(5, 1);
@@ -325,7 +381,7 @@ void Tformdata::buildPageMain() {
 // ---- page "Further Parameters and Flags" ---------------------------------------------
 
 void Tformdata::buildPageFlags() {
-  auto* outer = new QVBoxLayout(TabSheet2);
+  auto* outer = new QVBoxLayout(scrolled(TabSheet2));
   outer->setContentsMargins(4, 2, 4, 2);
   outer->setSpacing(2);
 
@@ -429,12 +485,12 @@ void Tformdata::buildPageFlags() {
              "(1-P*sign(2Øi-2Øk)*(2Øi-2Øk)^2/tanØk)"},
       {sw, "Measured sample thickness (cm):"},
   };
+  line4->setContentsMargins(0, 0, 0, 0);
   for (int i = 0; i < 6; ++i) {
-    const int col = (i % 2) * 2;
-    line4->addWidget(l4[i].e, i / 2, col, Qt::AlignTop);
-    line4->addWidget(wrapped(QString::fromUtf8(l4[i].text), 190, l4[i].e), i / 2, col + 1,
-                     Qt::AlignTop);
+    line4->addWidget(l4[i].e, i, 0, Qt::AlignTop);
+    line4->addWidget(wrapped(QString::fromUtf8(l4[i].text), 256, l4[i].e), i, 1, Qt::AlignTop);
   }
+  line4->setRowStretch(6, 1);
   lower->addLayout(line4);
 
   auto* line5 = new QVBoxLayout;
@@ -472,7 +528,7 @@ void Tformdata::buildPageFlags() {
   };
   for (int i = 0; i < 4; ++i) {
     rg->addWidget(rl[i].e, i, 0, Qt::AlignTop);
-    rg->addWidget(wrapped(QString::fromUtf8(rl[i].text), 250, rl[i].e), i, 1, Qt::AlignTop);
+    rg->addWidget(wrapped(QString::fromUtf8(rl[i].text), 296, rl[i].e), i, 1, Qt::AlignTop);
   }
   line5->addWidget(relax);
   line5->addStretch(1);
@@ -484,7 +540,7 @@ void Tformdata::buildPageFlags() {
 // ---- page "Optional Parameters" ------------------------------------------------------
 
 void Tformdata::buildPageOptional() {
-  auto* outer = tightGrid(TabSheet3);
+  auto* outer = tightGrid(scrolled(TabSheet3));
   outer->setVerticalSpacing(2);
 
   // Background points.
@@ -494,8 +550,8 @@ void Tformdata::buildPageOptional() {
   GroupBox5->setObjectName(QStringLiteral("GroupBox5"));
   {
     auto* g = tightGrid(GroupBox5);
-    edit(QM_NM(pos), QStringLiteral("0.0"), 7, nullptr, 56);
-    edit(QM_NM(bck), QStringLiteral("0.0"), 7, nullptr, 56);
+    edit(QM_NM(pos), QStringLiteral("0.0"), 7, nullptr, 52);
+    edit(QM_NM(bck), QStringLiteral("0.0"), 7, nullptr, 52);
     label(QM_NM(Label23), QStringLiteral("Position in degrees 2Ø"));
     label(QM_NM(Label24), QStringLiteral("Background counts at this position"));
     Label23->setBuddy(pos);
@@ -503,17 +559,15 @@ void Tformdata::buildPageOptional() {
     button(QM_NM(Button2), QStringLiteral("Add"));
     button(QM_NM(Button4), QStringLiteral("Remove"));
     grid(QM_NM(StringGrid1), 2, 2, 1);
-    StringGrid1->setFixedSize(140, 74);
+    StringGrid1->setFixedSize(150, 44);
     g->addWidget(Label23, 0, 0);
     g->addWidget(pos, 0, 1);
+    g->addWidget(Button2, 0, 2);
     g->addWidget(Label24, 1, 0);
     g->addWidget(bck, 1, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(Button2);
-    buttons->addWidget(Button4);
-    buttons->addStretch(1);
-    g->addLayout(buttons, 2, 0, 1, 2);
-    g->addWidget(StringGrid1, 0, 2, 3, 1);
+    g->addWidget(Button4, 1, 2);
+    g->addWidget(StringGrid1, 0, 3, 2, 1);
+    g->setColumnStretch(4, 1);
     for (QWidget* wdg : std::initializer_list<QWidget*>{GroupBox5, Label23, Label24, pos, bck,
                                                         Button2, Button4, StringGrid1})
       wdg->setEnabled(false);
@@ -524,9 +578,9 @@ void Tformdata::buildPageOptional() {
   GroupBox4->setObjectName(QStringLiteral("GroupBox4"));
   {
     auto* g = tightGrid(GroupBox4);
-    edit(QM_NM(thmin), QStringLiteral("0.0"), 8, nullptr, 56);
-    edit(QM_NM(step), QStringLiteral("0.0"), 8, nullptr, 56);
-    edit(QM_NM(thmax), QStringLiteral("0.0"), 8, nullptr, 56);
+    edit(QM_NM(thmin), QStringLiteral("0.0"), 8, nullptr, 52);
+    edit(QM_NM(step), QStringLiteral("0.0"), 8, nullptr, 52);
+    edit(QM_NM(thmax), QStringLiteral("0.0"), 8, nullptr, 52);
     label(QM_NM(Label20), QStringLiteral("Starting angle (°2Ø) for the pattern to be calculated"));
     Label20->setWordWrap(true);
     label(QM_NM(Label21), QStringLiteral("Step size"));
@@ -534,6 +588,7 @@ void Tformdata::buildPageOptional() {
     Label20->setBuddy(thmin);
     Label21->setBuddy(step);
     Label22->setBuddy(thmax);
+    Label20->setFixedWidth(112);
     g->addWidget(Label20, 0, 0);
     g->addWidget(thmin, 0, 1);
     g->addWidget(Label21, 1, 0);
@@ -549,8 +604,8 @@ void Tformdata::buildPageOptional() {
   auto* excluded = new QGroupBox(QStringLiteral("Excluded regions"));
   {
     auto* g = tightGrid(excluded);
-    edit(QM_NM(alow), QStringLiteral("0.0"), 7, nullptr, 56);
-    edit(QM_NM(ahigh), QStringLiteral("0.0"), 7, nullptr, 56);
+    edit(QM_NM(alow), QStringLiteral("0.0"), 7, nullptr, 52);
+    edit(QM_NM(ahigh), QStringLiteral("0.0"), 7, nullptr, 52);
     g->addWidget(caption(QStringLiteral("Low angle bound:"), alow), 0, 0);
     g->addWidget(alow, 0, 1);
     g->addWidget(caption(QStringLiteral("High angle bound:"), ahigh), 1, 0);
@@ -564,7 +619,7 @@ void Tformdata::buildPageOptional() {
     g->addLayout(buttons, 2, 0, 1, 2);
     grid(QM_NM(StringGrid3), 2, 2, 1);
     StringGrid3->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    StringGrid3->horizontalHeader()->setDefaultSectionSize(64);
+    StringGrid3->horizontalHeader()->setDefaultSectionSize(60);
     g->addWidget(StringGrid3, 3, 0, 1, 2);
     g->setRowStretch(3, 1);
   }
@@ -573,6 +628,7 @@ void Tformdata::buildPageOptional() {
   auto* sets = new QGroupBox(QStringLiteral("Add Scattering Sets"));
   {
     auto* g = tightGrid(sets);
+    g->setVerticalSpacing(2);
     auto* top = new QHBoxLayout;
     top->setSpacing(4);
     label(QM_NM(Label27), QStringLiteral("Total Number of Scatterers Added:"));
@@ -583,59 +639,58 @@ void Tformdata::buildPageOptional() {
     ScrollBar1 = new QScrollBar(Qt::Horizontal);
     ScrollBar1->setObjectName(QStringLiteral("ScrollBar1"));
     ScrollBar1->setRange(0, 0);
-    ScrollBar1->setFixedWidth(80);
+    ScrollBar1->setFixedWidth(50);
     button(QM_NM(Button1), QStringLiteral("Add Scatterer"));
     button(QM_NM(Button22), QStringLiteral("Remove Scatterer"));
     Button22->setEnabled(false);
     top->addWidget(Label27);
     top->addWidget(Label28);
-    top->addSpacing(10);
+    top->addSpacing(8);
     top->addWidget(Label29);
     top->addWidget(Label30);
     top->addWidget(ScrollBar1);
     top->addStretch(1);
-    top->addWidget(Button1);
-    top->addWidget(Button22);
-    g->addLayout(top, 0, 0, 1, 3);
+    g->addLayout(top, 0, 0, 1, 2);
 
     grid(QM_NM(scat2), 14, 1, 0);
     grid(QM_NM(datascat), 3, 1, 0);
     scat2->horizontalHeader()->setDefaultSectionSize(40);
     datascat->horizontalHeader()->setDefaultSectionSize(40);
-    scat2->setFixedHeight(22);
-    datascat->setFixedHeight(22);
-    scat2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    datascat->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scat2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    datascat->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    for (QTableWidget* t : {scat2, datascat}) {
+      t->setFixedHeight(22);
+      t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+      t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
     auto* stores = new QHBoxLayout;
+    stores->setSpacing(4);
     stores->addWidget(scat2, 3);
     stores->addWidget(datascat, 1);
-    g->addLayout(stores, 1, 0, 1, 3);
+    stores->addWidget(Button1);
+    stores->addWidget(Button22);
+    g->addLayout(stores, 1, 0, 1, 2);
 
     // Symbol, dispersion and weight.
     auto* own = tightGrid();
     own->setContentsMargins(0, 0, 0, 0);
-    edit(QM_NM(nam), QString(), 4, nullptr, 56);
-    edit(QM_NM(dfp), QStringLiteral("0.0"), 8, nullptr, 56);
-    edit(QM_NM(dfpp), QStringLiteral("0.0"), 8, nullptr, 56);
-    edit(QM_NM(aw), QStringLiteral("0.0"), 8, nullptr, 56);
+    edit(QM_NM(nam), QString(), 4, nullptr, 52);
+    edit(QM_NM(dfp), QStringLiteral("0.0"), 8, nullptr, 52);
+    edit(QM_NM(dfpp), QStringLiteral("0.0"), 8, nullptr, 52);
+    edit(QM_NM(aw), QStringLiteral("0.0"), 8, nullptr, 52);
     label(QM_NM(Label31), QStringLiteral("Symbol identifying this set (atom)"));
     label(QM_NM(Label32), QStringLiteral("f' (real part of the anomalous dispersion)"));
     label(QM_NM(Label33), QStringLiteral("f'' (imaginary part of the anomalous dispersion)"));
     label(QM_NM(Label34), QStringLiteral("Atomic weight (must be included as part of the set)"));
     const std::pair<QLabel*, QLineEdit*> ownRows[] = {
         {Label31, nam}, {Label32, dfp}, {Label33, dfpp}, {Label34, aw}};
-    int row = 0;
-    for (const auto& [l, e] : ownRows) {
+    for (int i = 0; i < 4; ++i) {
+      auto [l, e] = ownRows[i];
       l->setBuddy(e);
       l->setWordWrap(true);
-      l->setFixedWidth(180);
-      own->addWidget(l, row, 0);
-      own->addWidget(e, row++, 1);
+      l->setFixedWidth(150);
+      own->addWidget(l, i / 2, (i % 2) * 2);
+      own->addWidget(e, i / 2, (i % 2) * 2 + 1, Qt::AlignTop);
     }
-    own->setRowStretch(row, 1);
-    g->addLayout(own, 2, 0);
+    g->addLayout(own, 2, 0, 1, 2);
 
     // Coefficients of the approximation to f.
     auto* coeff = tightGrid();
@@ -664,52 +719,60 @@ void Tformdata::buildPageOptional() {
     const std::pair<QLabel*, QLineEdit*> coeffs[] = {
         {Label35, a1}, {Label38, b1}, {Label36, a2}, {Label37, b2}, {Label39, a3},
         {Label40, b3}, {Label41, a4}, {Label42, b4}, {Label43, c}};
-    row = 1;
     for (int i = 0; i < 9; ++i) {
       coeffs[i].first->setBuddy(coeffs[i].second);
+      const int row = 1 + i / 2;
       const int col = (i % 2) * 2;
       coeff->addWidget(coeffs[i].first, row, col);
       coeff->addWidget(coeffs[i].second, row, col + 1);
-      if (i % 2 == 1) ++row;
     }
-    coeff->setRowStretch(row + 1, 1);
-    g->addLayout(coeff, 2, 1);
+    coeff->setColumnStretch(4, 1);
+    coeff->setRowStretch(6, 1);
+    g->addLayout(coeff, 3, 0);
 
     // Pairs of (Posi, Scat).
     auto* pairs = tightGrid();
     pairs->setContentsMargins(0, 0, 0, 0);
     RadioButton2 = new QRadioButton(QStringLiteral("Enter several values for Posi and Scat*"));
     RadioButton2->setObjectName(QStringLiteral("RadioButton2"));
-    pairs->addWidget(RadioButton2, 0, 0, 1, 4);
-    edit(QM_NM(posi), QString(), 7, nullptr, 56);
-    edit(QM_NM(scat), QString(), 7, nullptr, 56);
+    pairs->addWidget(RadioButton2, 0, 0, 1, 5);
+    edit(QM_NM(posi), QString(), 7, nullptr, 52);
+    edit(QM_NM(scat), QString(), 7, nullptr, 52);
     label(QM_NM(Label44), QStringLiteral("Posi:"));
     label(QM_NM(Label45), QStringLiteral("Scat:"));
     Label44->setBuddy(posi);
     Label45->setBuddy(scat);
     Label44->hide();
     Label45->hide();
-    pairs->addWidget(Label44, 1, 0);
-    pairs->addWidget(posi, 1, 1);
-    pairs->addWidget(Label45, 1, 2);
-    pairs->addWidget(scat, 1, 3);
+    auto* inputs = new QVBoxLayout;
+    inputs->setSpacing(2);
+    auto* posiRow = new QHBoxLayout;
+    posiRow->addWidget(Label44);
+    posiRow->addWidget(posi);
+    posiRow->addWidget(Label45);
+    posiRow->addWidget(scat);
+    posiRow->addStretch(1);
+    inputs->addLayout(posiRow);
     button(QM_NM(Button5), QStringLiteral("Add"));
     button(QM_NM(Button6), QStringLiteral("Remove"));
-    pairs->addWidget(Button5, 2, 1);
-    pairs->addWidget(Button6, 2, 3);
-    grid(QM_NM(StringGrid2), 2, 2, 1);
-    StringGrid2->setFixedHeight(58);
-    StringGrid2->horizontalHeader()->setDefaultSectionSize(58);
-    pairs->addWidget(StringGrid2, 3, 0, 1, 4);
+    auto* pairButtons = new QHBoxLayout;
+    pairButtons->addWidget(Button5);
+    pairButtons->addWidget(Button6);
+    pairButtons->addStretch(1);
+    inputs->addLayout(pairButtons);
     label(QM_NM(Label46), QStringLiteral("*Posi = (sinØ)/lambda"));
     label(QM_NM(Label47), QStringLiteral(" Scat = f"));
-    auto* notes = new QHBoxLayout;
-    notes->addWidget(Label46);
-    notes->addWidget(Label47);
-    notes->addStretch(1);
-    pairs->addLayout(notes, 4, 0, 1, 4);
-    pairs->setRowStretch(5, 1);
-    g->addLayout(pairs, 2, 2);
+    inputs->addWidget(Label46);
+    inputs->addWidget(Label47);
+    inputs->addStretch(1);
+    pairs->addLayout(inputs, 1, 0);
+    grid(QM_NM(StringGrid2), 2, 2, 1);
+    StringGrid2->horizontalHeader()->setDefaultSectionSize(52);
+    StringGrid2->setFixedWidth(110);
+    pairs->addWidget(StringGrid2, 1, 1);
+    pairs->setRowStretch(1, 1);
+    g->addLayout(pairs, 3, 1);
+    g->setRowStretch(3, 1);
 
     for (QWidget* wdg : std::initializer_list<QWidget*>{
              nam, dfp, dfpp, aw, Label31, Label32, Label33, Label34, a1, b1, a2, b2, a3, b3, a4,
@@ -719,22 +782,36 @@ void Tformdata::buildPageOptional() {
       wdg->setEnabled(false);
   }
 
-  outer->addWidget(GroupBox5, 0, 0, 1, 2);
-  outer->addWidget(GroupBox4, 0, 2);
-  outer->addWidget(excluded, 1, 0);
-  outer->addWidget(sets, 1, 1, 1, 2);
-  outer->setColumnStretch(1, 1);
+  auto* row1 = new QHBoxLayout;
+  row1->setSpacing(4);
+  row1->addWidget(GroupBox5, 1);
+  auto* left = new QVBoxLayout;
+  left->setSpacing(2);
+  left->addWidget(excluded, 1);
+  left->addWidget(GroupBox4);
+  auto* row2 = new QHBoxLayout;
+  row2->setSpacing(4);
+  row2->addLayout(left);
+  row2->addWidget(sets, 1);
+  outer->setContentsMargins(2, 1, 2, 1);
+  outer->addLayout(row1, 0, 0);
+  outer->addLayout(row2, 1, 0);
   outer->setRowStretch(1, 1);
 }
 
 // ---- page "Refinable Global Parameters" ---------------------------------------------
 
 void Tformdata::buildPageGlobals() {
-  auto* outer = new QVBoxLayout(TabSheet8);
+  auto* outer = new QVBoxLayout(scrolled(TabSheet8));
   outer->setContentsMargins(4, 2, 4, 2);
   auto* group = new QGroupBox(QStringLiteral("Refinable global parameters"));
   outer->addWidget(group);
-  auto* g = tightGrid(group);
+  auto* groupLayout = new QVBoxLayout(group);
+  groupLayout->setContentsMargins(0, 0, 0, 0);
+  groupLayout->setSpacing(4);
+  auto* g = tightGrid();
+  groupLayout->addLayout(g);
+  QGridLayout* target = g;
 
   auto member = [&](const char* name, QLineEdit* value, QCheckBox* box, QComboBox* combo,
                     QLabel* number, QLineEdit* codeword) {
@@ -746,16 +823,16 @@ void Tformdata::buildPageGlobals() {
                     const char* start, int limit, QCheckBox*& box, const char* bname,
                     QComboBox*& combo, const char* cname, QLabel*& number, const char* nname,
                     QLineEdit*& cw, const char* cwname) {
-    edit(value, vname, QString::fromLatin1(start), limit, nullptr, 60);
+    edit(value, vname, QString::fromLatin1(start), limit, nullptr, 56);
     check(box, bname, kRefine);
     multiplier(combo, cname);
     build::number(number, nname);
     codeword(cw, cwname, QStringLiteral(".0000"), 0, group);
-    g->addWidget(caption(QString::fromUtf8(text), value), row, 0, 1, 3);
-    g->addWidget(value, row, 3);
-    g->addWidget(box, row, 4);
-    g->addWidget(combo, row, 5);
-    g->addWidget(number, row, 6);
+    target->addWidget(caption(QString::fromUtf8(text), value), row, 0, 1, 3);
+    target->addWidget(value, row, 3);
+    target->addWidget(box, row, 4);
+    target->addWidget(combo, row, 5);
+    target->addWidget(number, row, 6);
     ++row;
     member(pname, value, box, combo, number, cw);
   };
@@ -774,43 +851,56 @@ void Tformdata::buildPageGlobals() {
   single("t", "Surface roughness parameter t", QM_NM(t), ".0000", 7, QM_NM(chkt), QM_NM(Combot),
          QM_NM(Label151), QM_NM(flgt));
 
-  // Background coefficients side by side on the right.
+  // Background coefficients on the right: the six values side by side, their
+  // Refine boxes, combos and number labels under their own caption.
   auto* back = tightGrid();
-  back->setContentsMargins(12, 0, 0, 0);
-  back->addWidget(caption(QStringLiteral("Background coefficients in polynomial representation:")),
-                  0, 0, 1, 3);
-  back->addWidget(caption(QStringLiteral("Codewords for background coefficients")), 0, 3, 1, 3);
+  back->setContentsMargins(8, 0, 0, 0);
+  back->addWidget(wrapped(QStringLiteral("Background coefficients in polynomial representation:"),
+                          0),
+                  0, 0, 1, 6);
   QLineEdit** backs[] = {&back1, &back2, &back3, &back4, &back5, &back6};
   QCheckBox** boxes[] = {&chkback1, &chkback2, &chkback3, &chkback4, &chkback5, &chkback6};
   QComboBox** combos[] = {&Comboback1, &Comboback2, &Comboback3,
                           &Comboback4, &Comboback5, &Comboback6};
   QLabel** numbers[] = {&Label152, &Label153, &Label154, &Label155, &Label156, &Label157};
   QLineEdit** cws[] = {&fback1, &fback2, &fback3, &fback4, &fback5, &fback6};
+  back->addWidget(caption(QStringLiteral("Codewords for background coefficients")), 3, 0, 1, 6);
   for (int i = 0; i < 6; ++i) {
     const QByteArray k = QByteArray::number(i + 1);
-    edit(*backs[i], ("back" + k).constData(), QStringLiteral(".00"), 7, nullptr, 60);
+    edit(*backs[i], ("back" + k).constData(), QStringLiteral(".00"), 7, nullptr, 56);
     check(*boxes[i], ("chkback" + k).constData(), kRefine);
     multiplier(*combos[i], ("Comboback" + k).constData());
     build::number(*numbers[i], ("Label" + QByteArray::number(152 + i)).constData());
     codeword(*cws[i], ("fback" + k).constData(), QStringLiteral(".0000"), 0, group);
-    auto* cell = new QHBoxLayout;
-    cell->setSpacing(2);
-    cell->addWidget(caption(QStringLiteral("%1:").arg(i + 1), *backs[i]));
-    cell->addWidget(*backs[i]);
-    cell->addWidget(*boxes[i]);
-    cell->addWidget(*combos[i]);
-    cell->addWidget(*numbers[i]);
-    cell->addStretch(1);
-    back->addLayout(cell, 1 + i / 2 + (i % 2) * 0, (i % 2) * 3, 1, 3);
+    auto* valueCell = new QHBoxLayout;
+    valueCell->setSpacing(2);
+    valueCell->addWidget(caption(QStringLiteral("%1:").arg(i + 1), *backs[i]));
+    valueCell->addWidget(*backs[i]);
+    valueCell->addStretch(1);
+    back->addLayout(valueCell, 1 + i / 3, (i % 3) * 2, 1, 2);
+    auto* codeCell = new QHBoxLayout;
+    codeCell->setSpacing(2);
+    codeCell->addWidget(caption(QStringLiteral("%1:").arg(i + 1), *boxes[i]));
+    codeCell->addWidget(*boxes[i]);
+    codeCell->addWidget(*combos[i]);
+    codeCell->addWidget(*numbers[i]);
+    codeCell->addStretch(1);
+    back->addLayout(codeCell, 4 + i / 2, (i % 2) * 3, 1, 3);
     member(("back" + k).constData(), *backs[i], *boxes[i], *combos[i], *numbers[i], *cws[i]);
   }
-  back->setRowStretch(4, 1);
+  back->setRowStretch(7, 1);
   g->addLayout(back, 0, 7, 7, 1);
 
+  // The optional parameters in a grid of their own under the others, so that
+  // their long captions do not widen the rows above.
+  auto* optional = tightGrid();
+  groupLayout->addLayout(optional);
+  target = optional;
+  row = 0;
   check(QM_NM(CheckBox38), QStringLiteral("Optional parameters (used only in TARQ 9807)"));
   CheckBox38->setEnabled(false);
-  g->addWidget(CheckBox38, row, 0, 1, 3);
-  g->addWidget(caption(QStringLiteral("Codewords:")), row, 4, 1, 2);
+  optional->addWidget(CheckBox38, row, 0, 1, 3);
+  optional->addWidget(caption(QStringLiteral("Codewords:")), row, 4, 1, 2);
   ++row;
   single("am", "Scale factor for amorphous, or other, pattern on Tape 11:", QM_NM(am), ".0000", 8,
          QM_NM(CheckBox39), QM_NM(Comboam), QM_NM(Label158), QM_NM(flam));
@@ -818,14 +908,15 @@ void Tformdata::buildPageGlobals() {
          QM_NM(CheckBox40), QM_NM(Combomon1), QM_NM(Label159), QM_NM(flmon1));
   single("mon2", "Monochromator band-pass parameter (2):", QM_NM(mon2), ".0000", 8,
          QM_NM(CheckBox41), QM_NM(Combomon2), QM_NM(Label160), QM_NM(flmon2));
-  g->setRowStretch(row, 1);
+  optional->setColumnStretch(7, 1);
+  groupLayout->addStretch(1);
   g->setColumnStretch(7, 1);
 }
 
 // ---- page "Phases" -------------------------------------------------------------------
 
 void Tformdata::buildPagePhases() {
-  auto* outer = new QVBoxLayout(TabSheet4);
+  auto* outer = new QVBoxLayout(scrolled(TabSheet4));
   outer->setContentsMargins(4, 2, 4, 2);
   outer->setSpacing(2);
 
@@ -842,8 +933,8 @@ void Tformdata::buildPagePhases() {
   listCol->addLayout(countRow);
   ListBox1 = new QListWidget;
   ListBox1->setObjectName(QStringLiteral("ListBox1"));
-  ListBox1->setFixedWidth(150);
-  listCol->addWidget(ListBox1, 1);
+  ListBox1->setFixedSize(150, 84);
+  listCol->addWidget(ListBox1);
   top->addLayout(listCol);
 
   auto* phaseButtons = new QVBoxLayout;
@@ -858,8 +949,9 @@ void Tformdata::buildPagePhases() {
   phaseButtons->addStretch(1);
   top->addLayout(phaseButtons);
 
-  auto* pg = tightGrid();
-  pg->setContentsMargins(0, 0, 0, 0);
+  // The shown phase's own values, one row each.
+  auto* pg = new QVBoxLayout;
+  pg->setSpacing(1);
   edit(QM_NM(phsnm), QString(), 56);
   edit(QM_NM(fu), QString(), 0, nullptr, 60);
   edit(QM_NM(pref1), QStringLiteral(".00"), 4, nullptr, 40);
@@ -869,44 +961,34 @@ void Tformdata::buildPagePhases() {
   edit(QM_NM(afqpa), QStringLiteral("1.0000"), 8, nullptr, 60);
   edit(QM_NM(wtis), QString(), 6, nullptr, 60);
   button(QM_NM(Button23), QStringLiteral("List"));
+  Button23->setFixedWidth(44);
   Button23->setEnabled(false);
-  pg->addWidget(caption(QStringLiteral("Phase Name and Number:"), phsnm), 0, 0);
-  pg->addWidget(phsnm, 0, 1, 1, 4);
-  pg->addWidget(caption(QStringLiteral("Number of formula units in the unit cell:"), fu), 1, 0);
-  pg->addWidget(fu, 1, 1);
+  auto line = [pg](std::initializer_list<QWidget*> widgets, bool stretchLast = false) {
+    auto* h = new QHBoxLayout;
+    h->setSpacing(4);
+    int i = 0;
+    for (QWidget* wdg : widgets) h->addWidget(wdg, stretchLast && ++i == int(widgets.size()));
+    if (!stretchLast) h->addStretch(1);
+    pg->addLayout(h);
+  };
+  line({caption(QStringLiteral("Phase Name and Number:"), phsnm), phsnm}, true);
+  line({caption(QStringLiteral("Number of formula units in the unit cell:"), fu), fu});
   auto* prefLabel =
       caption(QStringLiteral("Preferred orientation direction (in reciprocal space):"), pref1);
   prefLabel->setToolTip(QStringLiteral("e.g., 1.00 1.00 0.00 for 110"));
   pref1->setToolTip(QStringLiteral("e.g., 1.00 1.00 0.00 for 110"));
-  pg->addWidget(prefLabel, 2, 0);
-  auto* prefRow = new QHBoxLayout;
-  prefRow->setSpacing(4);
-  prefRow->addWidget(pref1);
-  prefRow->addWidget(pref2);
-  prefRow->addWidget(pref3);
-  prefRow->addStretch(1);
-  pg->addLayout(prefRow, 2, 1, 1, 4);
-  pg->addWidget(caption(QStringLiteral("Space group symbol:"), symb), 3, 0);
-  auto* symbRow = new QHBoxLayout;
-  symbRow->setSpacing(4);
-  symbRow->addWidget(symb);
-  symbRow->addWidget(Button23);
-  symbRow->addStretch(1);
-  pg->addLayout(symbRow, 3, 1, 1, 4);
-  pg->addWidget(
-      wrapped(QStringLiteral("Particle absorption factor, used in microabsorption correction:"),
-              230, afqpa),
-      4, 0);
-  pg->addWidget(afqpa, 4, 1);
+  line({prefLabel, pref1, pref2, pref3});
+  line({caption(QStringLiteral("Space group symbol:"), symb), symb, Button23});
+  line({caption(QStringLiteral("Particle absorption factor, used in microabsorption correction:"),
+                afqpa),
+        afqpa});
   wtisLabel = caption(QStringLiteral("Weight of internal standard (%):"), wtis);
   wtisLabel->setObjectName(QStringLiteral("wtisLabel"));
-  pg->addWidget(wtisLabel, 5, 0);
-  pg->addWidget(wtis, 5, 1);
+  line({wtisLabel, wtis});
   wtis->hide();
   wtisLabel->hide();
   wtisLabel->setEnabled(false);
-  pg->setRowStretch(6, 1);
-  pg->setColumnStretch(4, 1);
+  pg->addStretch(1);
   top->addLayout(pg, 1);
   outer->addLayout(top);
   for (QWidget* wdg :
@@ -924,14 +1006,14 @@ void Tformdata::buildPagePhases() {
   auto* atomCount = new QHBoxLayout;
   label(QM_NM(Label57), QStringLiteral("0"));
   makeBlue(Label57);
-  atomCount->addWidget(wrapped(QStringLiteral("Total number of atoms in this phase:"), 110,
+  atomCount->addWidget(wrapped(QStringLiteral("Total number of atoms in this phase:"), 90,
                                Label57));
   atomCount->addWidget(Label57);
   atomCount->addStretch(1);
   atomList->addLayout(atomCount);
   ListBox2 = new QListWidget;
   ListBox2->setObjectName(QStringLiteral("ListBox2"));
-  ListBox2->setFixedWidth(130);
+  ListBox2->setFixedWidth(104);
   atomList->addWidget(ListBox2, 1);
   button(QM_NM(Button13), QStringLiteral("Add new atom"));
   button(QM_NM(Button12), QStringLiteral("Remove this atom"));
@@ -953,15 +1035,15 @@ void Tformdata::buildPagePhases() {
   mid->addWidget(m, 1, 3);
   mid->addWidget(caption(QStringLiteral("Link to scattering data for atom:"), ntyp), 2, 0, 1, 3);
   mid->addWidget(ntyp, 2, 3);
-  mid->addWidget(heading(QStringLiteral("Fractional atomic coordinates")), 3, 0, 1, 3);
-  mid->addWidget(caption(QStringLiteral("Codewords")), 3, 3, 1, 3);
+  mid->addWidget(heading(QStringLiteral("Fractional atomic coordinates")), 3, 0, 1, 5);
+  mid->addWidget(caption(QStringLiteral("Codewords")), 4, 2, 1, 3);
 
   auto atomRow = [&](QGridLayout* grid, int row, int col, const char* pname, const QString& text,
                      QLineEdit*& value, const char* vname, const QString& start, QCheckBox*& box,
                      const char* bname, QComboBox*& combo, const char* cname, QLabel*& number,
                      const char* nname, QLineEdit*& cw, const char* cwname, const QString& cwStart,
                      bool comboEnabled) {
-    edit(value, vname, start, 7, nullptr, 56);
+    edit(value, vname, start, 7, nullptr, 52);
     check(box, bname, kRefine);
     multiplier(combo, cname);
     combo->setEnabled(comboEnabled);
@@ -971,7 +1053,7 @@ void Tformdata::buildPagePhases() {
     QLabel* cap = caption(text, value);
     if (text.size() > 12) {
       cap->setWordWrap(true);
-      cap->setFixedWidth(120);
+      cap->setFixedWidth(110);
     }
     grid->addWidget(cap, row, col);
     grid->addWidget(value, row, col + 1);
@@ -983,37 +1065,37 @@ void Tformdata::buildPagePhases() {
   const QString zero = QStringLiteral("0.0");
   const QString unrefined = QStringLiteral("00.0000");
   const QString none = QStringLiteral(".00");
-  atomRow(mid, 4, 0, "x", QStringLiteral("x:"), QM_NM(x), zero, QM_NM(chkatx), QM_NM(Combox),
+  atomRow(mid, 5, 0, "x", QStringLiteral("x:"), QM_NM(x), zero, QM_NM(chkatx), QM_NM(Combox),
           QM_NM(Label161), QM_NM(cx), unrefined, false);
-  atomRow(mid, 5, 0, "y", QStringLiteral("y:"), QM_NM(y), zero, QM_NM(chkaty), QM_NM(Comboy),
+  atomRow(mid, 6, 0, "y", QStringLiteral("y:"), QM_NM(y), zero, QM_NM(chkaty), QM_NM(Comboy),
           QM_NM(Label162), QM_NM(cy), unrefined, false);
-  atomRow(mid, 6, 0, "z", QStringLiteral("z:"), QM_NM(z), zero, QM_NM(chkatz), QM_NM(Comboz),
+  atomRow(mid, 7, 0, "z", QStringLiteral("z:"), QM_NM(z), zero, QM_NM(chkatz), QM_NM(Comboz),
           QM_NM(Label163), QM_NM(cz), unrefined, false);
-  atomRow(mid, 7, 0, "b0", QStringLiteral("Isotropic temperature parameter for atom:"), QM_NM(b),
-          zero, QM_NM(chkcb0), QM_NM(Combob0), QM_NM(Label199), QM_NM(cb), none, true);
-  atomRow(mid, 8, 0, "n", QStringLiteral("Occupation number ('multiplier'):"), QM_NM(n), zero,
-          QM_NM(chkcn), QM_NM(Combon), QM_NM(Label200), QM_NM(cn), none, true);
-  mid->setRowStretch(9, 1);
+  mid->setRowStretch(8, 1);
   ag->addLayout(mid, 0, 1);
 
   auto* betas = tightGrid();
   betas->setContentsMargins(0, 0, 0, 0);
-  betas->addWidget(heading(QStringLiteral("Anisotropic 'thermal' parameters and codewords:")), 0, 0,
+  atomRow(betas, 0, 0, "b0", QStringLiteral("Isotropic temperature parameter for atom:"), QM_NM(b),
+          zero, QM_NM(chkcb0), QM_NM(Combob0), QM_NM(Label199), QM_NM(cb), none, true);
+  atomRow(betas, 1, 0, "n", QStringLiteral("Occupation number ('multiplier'):"), QM_NM(n), zero,
+          QM_NM(chkcn), QM_NM(Combon), QM_NM(Label200), QM_NM(cn), none, true);
+  betas->addWidget(heading(QStringLiteral("Anisotropic 'thermal' parameters and codewords:")), 2, 0,
                    1, 5);
   const QString betaStart = QStringLiteral(".00000");
-  atomRow(betas, 1, 0, "b11", QStringLiteral("Beta 11:"), QM_NM(b11), betaStart, QM_NM(chkcb11),
+  atomRow(betas, 3, 0, "b11", QStringLiteral("Beta 11:"), QM_NM(b11), betaStart, QM_NM(chkcb11),
           QM_NM(Combob11), QM_NM(Label73), QM_NM(cb11), none, false);
-  atomRow(betas, 2, 0, "b22", QStringLiteral("Beta 22:"), QM_NM(b22), betaStart, QM_NM(chkcb22),
+  atomRow(betas, 4, 0, "b22", QStringLiteral("Beta 22:"), QM_NM(b22), betaStart, QM_NM(chkcb22),
           QM_NM(Combob22), QM_NM(Label75), QM_NM(cb22), none, false);
-  atomRow(betas, 3, 0, "b33", QStringLiteral("Beta 33:"), QM_NM(b33), betaStart, QM_NM(chkcb33),
+  atomRow(betas, 5, 0, "b33", QStringLiteral("Beta 33:"), QM_NM(b33), betaStart, QM_NM(chkcb33),
           QM_NM(Combob33), QM_NM(Label195), QM_NM(cb33), none, false);
-  atomRow(betas, 4, 0, "b12", QStringLiteral("Beta 12:"), QM_NM(b12), betaStart, QM_NM(chkcb12),
+  atomRow(betas, 6, 0, "b12", QStringLiteral("Beta 12:"), QM_NM(b12), betaStart, QM_NM(chkcb12),
           QM_NM(Combob12), QM_NM(Label196), QM_NM(cb12), none, false);
-  atomRow(betas, 5, 0, "b13", QStringLiteral("Beta 13:"), QM_NM(b13), betaStart, QM_NM(chkcb13),
+  atomRow(betas, 7, 0, "b13", QStringLiteral("Beta 13:"), QM_NM(b13), betaStart, QM_NM(chkcb13),
           QM_NM(Combob13), QM_NM(Label197), QM_NM(cb13), none, false);
-  atomRow(betas, 6, 0, "b23", QStringLiteral("Beta 23:"), QM_NM(b23), betaStart, QM_NM(chkcb23),
+  atomRow(betas, 8, 0, "b23", QStringLiteral("Beta 23:"), QM_NM(b23), betaStart, QM_NM(chkcb23),
           QM_NM(Combob23), QM_NM(Label198), QM_NM(cb23), none, false);
-  betas->setRowStretch(7, 1);
+  betas->setRowStretch(9, 1);
   ag->addLayout(betas, 0, 2);
   ag->setColumnStretch(2, 1);
   outer->addWidget(GroupBoxAtoms, 1);
@@ -1030,7 +1112,7 @@ void Tformdata::buildPagePhases() {
 // ---- page "Phase parameters" ---------------------------------------------------------
 
 void Tformdata::buildPageProfile() {
-  auto* outer = new QVBoxLayout(TabSheet5);
+  auto* outer = new QVBoxLayout(scrolled(TabSheet5));
   outer->setContentsMargins(4, 2, 4, 2);
   outer->setSpacing(2);
   auto* chooser = new QHBoxLayout;
@@ -1049,7 +1131,7 @@ void Tformdata::buildPageProfile() {
   outer->addLayout(chooser);
 
   auto* columns = new QHBoxLayout;
-  columns->setSpacing(14);
+  columns->setSpacing(10);
   QGridLayout* cols[3];
   for (auto& col : cols) {
     col = tightGrid();
@@ -1067,11 +1149,13 @@ void Tformdata::buildPageProfile() {
   };
   auto row = [&](int col, const char* pname, const QString& text, QLineEdit*& value,
                  const char* vname, const char* start, QCheckBox*& box, const char* bname,
-                 bool boxCaption, QComboBox*& combo, const char* cname, bool comboEnabled,
+                 QComboBox*& combo, const char* cname, bool comboEnabled,
                  QLabel*& number, const char* nname, QLineEdit*& cw, const char* cwname) {
-    edit(value, vname, QString::fromLatin1(start), 8, nullptr, 60);
-    check(box, bname, boxCaption ? kRefine : QString());
-    if (!boxCaption) box->setToolTip(kRefine);
+    edit(value, vname, QString::fromLatin1(start), 8, nullptr, 56);
+    // No room for a caption beside 25 rows in three columns: the box tells
+    // its meaning in its tool tip.
+    check(box, bname, QString());
+    box->setToolTip(kRefine);
     multiplier(combo, cname);
     combo->setEnabled(comboEnabled);
     build::number(number, nname);
@@ -1079,7 +1163,7 @@ void Tformdata::buildPageProfile() {
     QLabel* cap = caption(text, value);
     if (text.size() > 12) {
       cap->setWordWrap(true);
-      cap->setFixedWidth(90);
+      cap->setFixedWidth(80);
     }
     const int rr = rows[col]++;
     cols[col]->addWidget(cap, rr, 0);
@@ -1089,69 +1173,66 @@ void Tformdata::buildPageProfile() {
     cols[col]->addWidget(number, rr, 4);
     profileMembers.push_back({QString::fromLatin1(pname), box, number, combo, value, cw});
   };
-  row(0, "sf", QStringLiteral("Scale factor:"), QM_NM(sf), ".139E-02", QM_NM(CheckBox25), false,
+  row(0, "sf", QStringLiteral("Scale factor:"), QM_NM(sf), ".139E-02", QM_NM(CheckBox25),
       QM_NM(combosf), true, QM_NM(Label103), QM_NM(cs));
-  row(0, "q", QStringLiteral("Overall thermal parameter: "), QM_NM(q), ".000", QM_NM(CheckBox26),
-      false, QM_NM(comboqf), true, QM_NM(Label164), QM_NM(cq));
+  row(0, "q", QStringLiteral("Overall thermal parameter: "), QM_NM(q), ".000", QM_NM(CheckBox26), QM_NM(comboqf), true, QM_NM(Label164), QM_NM(cq));
   head(0, QStringLiteral("Full width at half height parameters:"));
-  row(0, "u", QStringLiteral("U:"), QM_NM(u), ".000", QM_NM(chkcu), true, QM_NM(combou), false,
+  row(0, "u", QStringLiteral("U:"), QM_NM(u), ".000", QM_NM(chkcu), QM_NM(combou), false,
       QM_NM(Label166), QM_NM(cu));
-  row(0, "v", QStringLiteral("V:"), QM_NM(v), ".000", QM_NM(chkcv), true, QM_NM(combov), false,
+  row(0, "v", QStringLiteral("V:"), QM_NM(v), ".000", QM_NM(chkcv), QM_NM(combov), false,
       QM_NM(Label167), QM_NM(cv));
-  row(0, "w", QStringLiteral("W:"), QM_NM(w), ".100", QM_NM(chkcw), true, QM_NM(combow), false,
+  row(0, "w", QStringLiteral("W:"), QM_NM(w), ".100", QM_NM(chkcw), QM_NM(combow), false,
       QM_NM(Label168), QM_NM(cw));
-  row(0, "z", QStringLiteral("Z:"), QM_NM(Edit2), ".000", QM_NM(chkcz), true, QM_NM(combozf),
+  row(0, "z", QStringLiteral("Z:"), QM_NM(Edit2), ".000", QM_NM(chkcz), QM_NM(combozf),
       false, QM_NM(Label169), QM_NM(Edit5));
-  row(0, "x", QStringLiteral("X:"), QM_NM(Edit3), ".000", QM_NM(chkcx), true, QM_NM(comboxf),
+  row(0, "x", QStringLiteral("X:"), QM_NM(Edit3), ".000", QM_NM(chkcx), QM_NM(comboxf),
       false, QM_NM(Label170), QM_NM(Edit6));
-  row(0, "y", QStringLiteral("Y:"), QM_NM(Edit4), ".000", QM_NM(chkcy), true, QM_NM(comboyf),
+  row(0, "y", QStringLiteral("Y:"), QM_NM(Edit4), ".000", QM_NM(chkcy), QM_NM(comboyf),
       false, QM_NM(Label171), QM_NM(Edit7));
-  row(0, "ct", QStringLiteral("CT:"), QM_NM(ct), ".000", QM_NM(chkcct), true, QM_NM(comboct),
+  row(0, "ct", QStringLiteral("CT:"), QM_NM(ct), ".000", QM_NM(chkcct), QM_NM(comboct),
       false, QM_NM(Label172), QM_NM(cct));
   head(1, QStringLiteral("Lattice parameters (units: ångstrons (Å) and degrees (°)"));
-  row(1, "a", QStringLiteral("a:"), QM_NM(a), ".0000", QM_NM(chkca), true, QM_NM(comboa), false,
+  row(1, "a", QStringLiteral("a:"), QM_NM(a), ".0000", QM_NM(chkca), QM_NM(comboa), false,
       QM_NM(Label173), QM_NM(ca));
-  row(1, "b", QStringLiteral("b:"), QM_NM(Edit8), ".0000", QM_NM(chkcb), true, QM_NM(combob),
+  row(1, "b", QStringLiteral("b:"), QM_NM(Edit8), ".0000", QM_NM(chkcb), QM_NM(combob),
       false, QM_NM(Label174), QM_NM(Edit10));
-  row(1, "c", QStringLiteral("c:"), QM_NM(Edit9), ".0000", QM_NM(chkcc), true, QM_NM(comboc),
+  row(1, "c", QStringLiteral("c:"), QM_NM(Edit9), ".0000", QM_NM(chkcc), QM_NM(comboc),
       false, QM_NM(Label175), QM_NM(cc));
-  row(1, "alpha", QStringLiteral("Alpha:"), QM_NM(alpha), ".0000", QM_NM(chkcalpha), true,
+  row(1, "alpha", QStringLiteral("Alpha:"), QM_NM(alpha), ".0000", QM_NM(chkcalpha),
       QM_NM(comboalpha), false, QM_NM(Label176), QM_NM(calpha));
-  row(1, "beta", QStringLiteral("Beta:"), QM_NM(beta), ".0000", QM_NM(chkcbeta), true,
+  row(1, "beta", QStringLiteral("Beta:"), QM_NM(beta), ".0000", QM_NM(chkcbeta),
       QM_NM(combobeta), false, QM_NM(Label177), QM_NM(cbeta));
-  row(1, "gamma", QStringLiteral("Gamma:"), QM_NM(gamma), ".0000", QM_NM(chkcgamma), true,
+  row(1, "gamma", QStringLiteral("Gamma:"), QM_NM(gamma), ".0000", QM_NM(chkcgamma),
       QM_NM(combogamma), false, QM_NM(Label178), QM_NM(cgamma));
   head(1, QStringLiteral("Preferred orientation parameters:"));
-  row(1, "g1", QStringLiteral("G1:"), QM_NM(g1), ".000", QM_NM(chkcg1), true, QM_NM(combog1), true,
+  row(1, "g1", QStringLiteral("G1:"), QM_NM(g1), ".000", QM_NM(chkcg1), QM_NM(combog1), true,
       QM_NM(Label179), QM_NM(cg1));
-  row(1, "g2", QStringLiteral("G2:"), QM_NM(g2), ".000", QM_NM(chkcg2), true, QM_NM(combog2), true,
+  row(1, "g2", QStringLiteral("G2:"), QM_NM(g2), ".000", QM_NM(chkcg2), QM_NM(combog2), true,
       QM_NM(Label180), QM_NM(cg2));
   head(2, QStringLiteral("Mixing/Shape parameters:"));
-  row(2, "ap", QStringLiteral("Rietveld asymmetry parameter"), QM_NM(ap), "0", QM_NM(chkcap),
-      false, QM_NM(comboap), true, QM_NM(Label181), QM_NM(cap));
+  row(2, "ap", QStringLiteral("Rietveld asymmetry parameter"), QM_NM(ap), "0", QM_NM(chkcap), QM_NM(comboap), true, QM_NM(Label181), QM_NM(cap));
   head(2, QStringLiteral("Low angle side of SP7 and codewords:"));
-  row(2, "nal", QStringLiteral("NA:"), QM_NM(nal), ".100", QM_NM(chkcnal), true, QM_NM(combonal),
+  row(2, "nal", QStringLiteral("NA:"), QM_NM(nal), ".100", QM_NM(chkcnal), QM_NM(combonal),
       true, QM_NM(Label182), QM_NM(cnal));
-  row(2, "nbl", QStringLiteral("NB:"), QM_NM(nbl), ".100", QM_NM(chkcnbl), true, QM_NM(combonbl),
+  row(2, "nbl", QStringLiteral("NB:"), QM_NM(nbl), ".100", QM_NM(chkcnbl), QM_NM(combonbl),
       true, QM_NM(Label183), QM_NM(cnbl));
-  row(2, "ncl", QStringLiteral("NC:"), QM_NM(ncl), ".100", QM_NM(chkcncl), true, QM_NM(comboncl),
+  row(2, "ncl", QStringLiteral("NC:"), QM_NM(ncl), ".100", QM_NM(chkcncl), QM_NM(comboncl),
       true, QM_NM(Label184), QM_NM(cncl));
   head(2, QStringLiteral("High angle side of SP7 and codewords:"));
-  row(2, "nah", QStringLiteral("NA:"), QM_NM(nah), ".000", QM_NM(chkcnah), true, QM_NM(combonah),
+  row(2, "nah", QStringLiteral("NA:"), QM_NM(nah), ".000", QM_NM(chkcnah), QM_NM(combonah),
       true, QM_NM(Label185), QM_NM(cnah));
-  row(2, "nbh", QStringLiteral("NB:"), QM_NM(nbh), ".000", QM_NM(chkcnbh), true, QM_NM(combonbh),
+  row(2, "nbh", QStringLiteral("NB:"), QM_NM(nbh), ".000", QM_NM(chkcnbh), QM_NM(combonbh),
       true, QM_NM(Label186), QM_NM(cnbh));
-  row(2, "nch", QStringLiteral("NC:"), QM_NM(nch), ".000", QM_NM(chkcnch), true, QM_NM(combonch),
+  row(2, "nch", QStringLiteral("NC:"), QM_NM(nch), ".000", QM_NM(chkcnch), QM_NM(combonch),
       true, QM_NM(Label187), QM_NM(cnch));
-  row(2, "sp7", QStringLiteral("SP7 Asymmetry  factor:"), QM_NM(sp7), ".000", QM_NM(chkcsp7),
-      true, QM_NM(combosp7), false, QM_NM(Label188), QM_NM(csp7));
+  row(2, "sp7", QStringLiteral("SP7 Asymmetry  factor:"), QM_NM(sp7), ".000", QM_NM(chkcsp7), QM_NM(combosp7), false, QM_NM(Label188), QM_NM(csp7));
   for (auto* col : cols) col->setRowStretch(12, 1);
 }
 
 // ---- page "Plotter Controls" ---------------------------------------------------------
 
 void Tformdata::buildPagePlotter() {
-  auto* outer = new QVBoxLayout(TabSheet6);
+  auto* outer = new QVBoxLayout(scrolled(TabSheet6));
   outer->setContentsMargins(6, 4, 6, 4);
   outer->setSpacing(3);
   outer->addWidget(heading(QStringLiteral("Line printer plot options:")));

@@ -9,12 +9,10 @@
 #include <QString>
 #include <QVector>
 #include <cstdint>
-#include <functional>
 
 class QAction;
 class QCheckBox;
 class QComboBox;
-class QDialog;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -268,6 +266,7 @@ private:
   void connectHandlers();
 
   QWidget* client_ = nullptr;
+  int codewordsSubscription_ = 0;
 };
 
 // ---- globals of the main window's unit ---------------------------------------------
@@ -287,17 +286,8 @@ extern std::int16_t excludedRegionCount;
 extern int backgroundPointCount;
 extern bool scatterBarActive;
 
-// The physically based background dialog, opened modally when that background
-// model is chosen. Tests replace it so that no test blocks on a modal window;
-// an empty hook restores the real dialog.
-using BackgroundDialogHook = std::function<void()>;
-void setBackgroundDialogHook(BackgroundDialogHook hook);
-// Runs the hook, or the dialog window modally when no hook is set.
+// Shows the physically based background dialog modally (through
+// platform::runModal, which tests replace).
 void showBackgroundDialog();
-// The dialog window itself; null until it exists.
-extern QDialog* backgroundDialogWindow;
-
-// The window "Codewords", shown and hidden from Options; null until it exists.
-extern QWidget* codewordsWindow;
 
 } // namespace quarnel

@@ -12,6 +12,7 @@ QLineEdit* edit(QLineEdit*& member, const char* name, const QString& text, int l
   member->setObjectName(QString::fromLatin1(name));
   if (limit > 0) platform::setTypingLimit(member, limit);
   if (width > 0) member->setFixedWidth(width);
+  member->setFixedHeight(20);
   member->setCursorPosition(0);
   return member;
 }
@@ -48,6 +49,8 @@ QPushButton* button(QPushButton*& member, const char* name, const QString& text,
   member = new QPushButton(text, parent);
   member->setObjectName(QString::fromLatin1(name));
   member->setAutoDefault(false);
+  // As wide as its caption needs, not the style's wider minimum.
+  member->setMinimumWidth(member->fontMetrics().horizontalAdvance(text) + 16);
   return member;
 }
 
@@ -60,6 +63,11 @@ QComboBox* multiplier(QComboBox*& member, const char* name, QWidget* parent) {
     member->addItem(i == 10 ? QStringLiteral("1.00") : QStringLiteral("0.%1").arg(i * 10));
   member->setCurrentText(QStringLiteral("1.00"));
   member->setFixedWidth(54);
+  member->setFixedHeight(20);
+  // Shown only while its value is refined: keep its place in the layout.
+  QSizePolicy policy = member->sizePolicy();
+  policy.setRetainSizeWhenHidden(true);
+  member->setSizePolicy(policy);
   return member;
 }
 

@@ -11,6 +11,9 @@
 #include <QTableWidget>
 
 #include "editor/ui/arqdata.h"
+#include "editor/ui/formcodewords.h"
+#include "editor/ui/formostrel.h"
+#include "platform/ui/modal.h"
 #include "platform/ui/radio_group.h"
 
 namespace quarnel {
@@ -59,33 +62,19 @@ void Tformdata::ipc2Click() {
 void Tformdata::menuusedClick() {
   if (menuused->isChecked()) {
     menuused->setChecked(false);
-    if (codewordsWindow) codewordsWindow->hide();
+    if (formcodewords) formcodewords->hide();
   } else {
     menuused->setChecked(true);
-    if (codewordsWindow) codewordsWindow->show();
+    if (formcodewords) formcodewords->show();
   }
 }
 
 // ---- the physically based background dialog --------------------------------------------
 
-namespace {
-BackgroundDialogHook& hook() {
-  static BackgroundDialogHook h;
-  return h;
-}
-} // namespace
-
-QDialog* backgroundDialogWindow = nullptr;
-
-void setBackgroundDialogHook(BackgroundDialogHook h) { hook() = std::move(h); }
-
 void showBackgroundDialog() {
-  if (hook()) {
-    hook()();
-    return;
-  }
-  // The answers stay in the dialog's own radio groups; its result is not read.
-  if (backgroundDialogWindow) backgroundDialogWindow->exec();
+  // Modal through the replaceable runner (tests answer it); its answers stay in
+  // the dialog's own radio groups and its result is not read.
+  if (formostrel) platform::runModal(*formostrel);
 }
 
 } // namespace quarnel
