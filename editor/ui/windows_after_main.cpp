@@ -46,26 +46,6 @@ namespace quarnel {
 
 #define QUARNEL_WINDOW(cls, instance) windowSlot(QStringLiteral(#cls), QStringLiteral(#instance), instance)
 
-namespace {
-// The main window reaches some windows through a second name of its own; it
-// follows the window's instance.
-template <class Alias>
-WindowSlot alsoKnownAs(WindowSlot slot, Alias*& alias) {
-  auto create = std::move(slot.create);
-  auto reset = std::move(slot.reset);
-  Alias** variable = &alias;
-  slot.create = [create, variable](const std::function<void()>& beforeConstructor) {
-    std::unique_ptr<QWidget> window = create(beforeConstructor);
-    *variable = static_cast<Alias*>(window.get());
-    return window;
-  };
-  slot.reset = [reset, variable] {
-    *variable = nullptr;
-    reset();
-  };
-  return slot;
-}
-} // namespace
 
 // Nothing depends on this order, but it is the program's own and stays fixed.
 std::vector<WindowSlot> windowsAfterMain() {
@@ -88,7 +68,7 @@ std::vector<WindowSlot> windowsAfterMain() {
       QUARNEL_WINDOW(Tformfur2, formfur2),
       QUARNEL_WINDOW(Tformplotter, formplotter),
       QUARNEL_WINDOW(Tformhelp, formhelp),
-      alsoKnownAs(QUARNEL_WINDOW(Tformostrel, formostrel), backgroundDialogWindow),
+      QUARNEL_WINDOW(Tformostrel, formostrel),
       QUARNEL_WINDOW(TEditFile298, EditFile298),
       QUARNEL_WINDOW(Tformselect, formselect),
       QUARNEL_WINDOW(Tformnew, formnew),
@@ -96,7 +76,7 @@ std::vector<WindowSlot> windowsAfterMain() {
       QUARNEL_WINDOW(Tformajuref, formajuref),
       QUARNEL_WINDOW(Tformrefine, formrefine),
       QUARNEL_WINDOW(Tformfases, formfases),
-      alsoKnownAs(QUARNEL_WINDOW(Tformcodewords, formcodewords), codewordsWindow),
+      QUARNEL_WINDOW(Tformcodewords, formcodewords),
       QUARNEL_WINDOW(Tformspace, formspace),
       QUARNEL_WINDOW(Tformimport, formimport),
       QUARNEL_WINDOW(Twavelengths, wavelengths),

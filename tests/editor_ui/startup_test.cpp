@@ -122,9 +122,6 @@ TEST(Startup, CreatesEveryWindowOnceInOrderThroughItsInstanceAndHidden) {
     }
     EXPECT_EQ(windows.mainWindow(), formdata);
     EXPECT_NE(qobject_cast<Tformdata*>(windows.mainWindow()), nullptr);
-    // The main window's own names for two of the windows.
-    EXPECT_EQ(codewordsWindow, formcodewords);
-    EXPECT_EQ(backgroundDialogWindow, formostrel);
     EXPECT_EQ(windows.window(41), Form12);
     EXPECT_EQ(windows.window(13), quarnel::error);
     EXPECT_FALSE(anyTopLevelVisible());
@@ -133,8 +130,6 @@ TEST(Startup, CreatesEveryWindowOnceInOrderThroughItsInstanceAndHidden) {
   EXPECT_EQ(formdata, nullptr);
   EXPECT_EQ(Form12, nullptr);
   EXPECT_EQ(formcodewords, nullptr);
-  EXPECT_EQ(codewordsWindow, nullptr);
-  EXPECT_EQ(backgroundDialogWindow, nullptr);
 }
 
 // A constructor failure at window k (1-based) leaves windows k to 42
