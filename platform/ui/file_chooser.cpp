@@ -16,6 +16,11 @@ public:
                    const QString& filter) override {
     return QFileDialog::getSaveFileName(parent, caption, suggestedPath, filter);
   }
+  QStringList openFiles(QWidget* parent, const QString& caption, const QString& folder,
+                        const QString& filter, const QString& selectedFilter) override {
+    QString chosenFilter = selectedFilter;
+    return QFileDialog::getOpenFileNames(parent, caption, folder, filter, &chosenFilter);
+  }
 };
 
 std::unique_ptr<FileChooser>& chooser() {
@@ -32,6 +37,13 @@ QString confirmed(const QString& path) {
 QString chooseOpenFile(QWidget* parent, const QString& caption, const QString& folder,
                        const QString& filter) {
   return confirmed(chooser()->openFile(parent, caption, folder, filter));
+}
+
+QStringList chooseOpenFiles(QWidget* parent, const QString& caption, const QString& folder,
+                            const QString& filter, const QString& selectedFilter) {
+  const QStringList paths = chooser()->openFiles(parent, caption, folder, filter, selectedFilter);
+  if (!paths.isEmpty()) confirmed(paths.front());
+  return paths;
 }
 
 QString chooseSaveFile(QWidget* parent, const QString& caption, const QString& suggestedPath,

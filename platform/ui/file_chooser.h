@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 class QWidget;
@@ -17,11 +18,22 @@ public:
                            const QString& filter) = 0;
   virtual QString saveFile(QWidget* parent, const QString& caption, const QString& suggestedPath,
                            const QString& filter) = 0;
+  // Several existing files at once, in the order the dialog gives them; an
+  // empty list when the user cancels. `selectedFilter` is the filter shown
+  // first. The default asks openFile for one file.
+  virtual QStringList openFiles(QWidget* parent, const QString& caption, const QString& folder,
+                                const QString& filter, const QString& selectedFilter) {
+    (void)selectedFilter;
+    const QString one = openFile(parent, caption, folder, filter);
+    return one.isEmpty() ? QStringList() : QStringList{one};
+  }
 };
 
 // Asks the current chooser and, on a confirmed choice, moves the current folder.
 QString chooseOpenFile(QWidget* parent, const QString& caption, const QString& folder,
                        const QString& filter);
+QStringList chooseOpenFiles(QWidget* parent, const QString& caption, const QString& folder,
+                            const QString& filter, const QString& selectedFilter);
 QString chooseSaveFile(QWidget* parent, const QString& caption, const QString& suggestedPath,
                        const QString& filter);
 
