@@ -1415,6 +1415,8 @@ void Tformdata::buildMenus() {
 
 void Tformdata::connectHandlers() {
   auto on = [](auto&& fn) { return [fn]() { platform::guarded(fn); }; };
+  connect(Button23, &QPushButton::clicked, this, on([this] { Button23Click(); }));
+  connect(Button25, &QPushButton::clicked, this, on([this] { Button25Click(); }));
   connect(Button26, &QPushButton::clicked, this, on([this] { Button26Click(); }));
   connect(optjobtyp, &platform::RadioGroup::itemChosen, this, on([this] { optjobtypClick(); }));
   connect(optnbckgd, &platform::RadioGroup::itemChosen, this, on([this] { optnbckgdClick(); }));

@@ -64,6 +64,8 @@ public:
   void setClientHeight(int height);
 
   // ---- handlers --------------------------------------------------------------
+  void Button23Click();
+  void Button25Click();
   void Button26Click();
   void optjobtypClick();
   void optnbckgdClick();

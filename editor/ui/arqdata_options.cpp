@@ -13,6 +13,8 @@
 #include "editor/ui/arqdata.h"
 #include "editor/ui/formcodewords.h"
 #include "editor/ui/formostrel.h"
+#include "tools/ui/formspace.h"
+#include "tools/ui/wavelengths.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/radio_group.h"
 
@@ -23,6 +25,16 @@ void setEnabledAll(std::initializer_list<QWidget*> widgets, bool enabled) {
   for (QWidget* w : widgets) w->setEnabled(enabled);
 }
 } // namespace
+
+void Tformdata::Button23Click() {
+  // The space-group window's own OK copies the chosen symbol into `symb`.
+  if (formspace) platform::runModal(*formspace);
+}
+
+void Tformdata::Button25Click() {
+  // The wavelength window's own OK fills lambda1, lambda2 and cthm.
+  if (wavelengths) platform::runModal(*wavelengths);
+}
 
 void Tformdata::Button26Click() {
   setClientHeight(401);
