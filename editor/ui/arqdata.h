@@ -25,6 +25,7 @@ class QScrollBar;
 class QTabWidget;
 class QTableWidget;
 class QWidget;
+struct IcfGlobals;
 
 namespace platform {
 class RadioGroup;
@@ -71,6 +72,13 @@ public:
   void optnbckgdClick();
   void ipc2Click();
   void menuusedClick();
+
+  // Composes the whole ICF of the open document into Memo1 from the global
+  // values of the controls, theAmostra and the codeword table. A document the
+  // file cannot carry raises an error and leaves Memo1 as it was.
+  void WriteICF();
+  // The global ICF values as the controls hold them now.
+  IcfGlobals icfGlobalsFromControls() const;
 
   // The refinable values of the three pages, in the order of their pages.
   QVector<RefineMember> globalMembers;  // page "Refinable Global Parameters"
