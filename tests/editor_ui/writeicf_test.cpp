@@ -5,6 +5,7 @@
 #include "editor/core/icf_writer.h"
 #include "editor/ui/arqdata.h"
 #include "editor/ui/formostrel.h"
+#include "platform/ui/modal.h"
 #include "platform/ui/radio_group.h"
 #include "platform/ui/window_instance.h"
 #include "samples.h"
@@ -31,7 +32,7 @@ class WriteIcfTest : public ::testing::Test {
 protected:
   void SetUp() override {
     resetDocument();
-    setBackgroundDialogHook([] {});
+    platform::setModalHook([](QDialog&) { return 1; });
     dialog = platform::createWindowInstance(formostrel);
     window = std::make_unique<Tformdata>();
   }
@@ -39,7 +40,7 @@ protected:
     window.reset();
     dialog.reset();
     formostrel = nullptr;
-    setBackgroundDialogHook({});
+    platform::setModalHook({});
     excludedRegionCount = 0;
     resetDocument();
   }
