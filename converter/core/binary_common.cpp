@@ -43,13 +43,18 @@ float largestCount(const TScan& scan) {
   return m;
 }
 
-std::uint16_t leadingNumber(std::string_view text, int maxDigits) {
+LeadingNumber leadingDigits(std::string_view text, int maxDigits) {
   std::size_t i = 0;
   while (i < text.size() && text[i] == ' ') ++i;
   long v = 0;
-  for (int taken = 0; i < text.size() && taken < maxDigits && text[i] >= '0' && text[i] <= '9'; ++i, ++taken)
+  int taken = 0;
+  for (; i < text.size() && taken < maxDigits && text[i] >= '0' && text[i] <= '9'; ++i, ++taken)
     v = std::min(v * 10 + (text[i] - '0'), 65535L);
-  return static_cast<std::uint16_t>(v);
+  return {static_cast<std::uint16_t>(v), taken};
+}
+
+std::uint16_t leadingNumber(std::string_view text, int maxDigits) {
+  return leadingDigits(text, maxDigits).value;
 }
 
 std::uint16_t centuryOfTwoDigitYear(std::uint16_t year) {

@@ -39,6 +39,12 @@ float largestCount(const TScan& scan);
 // (a date text whose year runs into the time gives its four year digits);
 // the value is kept within 0 to 65535.
 std::uint16_t leadingNumber(std::string_view text, int maxDigits = 5);
+// The same, also telling how many digits were taken.
+struct LeadingNumber {
+  std::uint16_t value = 0;
+  int digits = 0;
+};
+LeadingNumber leadingDigits(std::string_view text, int maxDigits = 5);
 
 // A year given with two digits: 50-99 -> 1950-1999, 0-49 -> 2000-2049. Other
 // years are returned as they are.

@@ -1,5 +1,6 @@
 #include "converter/core/binary_formats.h"
 
+#include "converter/core/diffrac_raw.h"
 #include "converter/core/format_table.h"
 #include "converter/core/philips_rd.h"
 
@@ -10,6 +11,12 @@ void registerBinaryFormats() {
   registerWriter(WriterKind::PhilipsVaxRD, WritePhilipsVaxRD);
   registerReader(ReaderKind::PhilipsPcRD, ReadPhilipsPcRD);
   registerWriter(WriterKind::PhilipsPcRD, WritePhilipsPcRD);
+  registerReader(ReaderKind::DiffracPlusRaw, ReadDiffracPlusRaw);
+  registerWriter(WriterKind::DiffracPlusRaw, WriteDiffracPlusRaw);
+  registerReader(ReaderKind::DiffracAtRaw, ReadDiffracAtRaw);
+  registerWriter(WriterKind::DiffracAtRaw, WriteDiffracAtRaw);
+  registerReader(ReaderKind::DiffracV1Raw, ReadDiffracV1Raw);
+  registerWriter(WriterKind::DiffracV1Raw, WriteDiffracV1Raw);
 }
 
 } // namespace morvane

@@ -1,0 +1,9 @@
+// Fuzzes the Diffrac-AT RAW reader, and the writer on what it accepts.
+#include "converter/core/diffrac_raw.h"
+
+#include "binary_round_trip.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  fuzzsupport::readWriteRead(data, size, morvane::parseDiffracAtRaw, morvane::buildDiffracAtRaw, true);
+  return 0;
+}
