@@ -186,7 +186,10 @@ void TCurrencyEdit::pasteText(const QString& pasted) {
 QMenu* TCurrencyEdit::createFieldContextMenu() {
   QMenu* menu = createStandardContextMenu();
   for (QAction* action : menu->actions()) {
-    if (action->objectName() == QLatin1String("edit-paste")) {
+    // Newer Qt names the action; older Qt is known by its caption.
+    if (action->objectName() == QLatin1String("edit-paste") ||
+        action->text().startsWith(QLineEdit::tr("&Paste"))) {
+      action->setObjectName(QStringLiteral("edit-paste"));
       disconnect(action, &QAction::triggered, nullptr, nullptr);
       connect(action, &QAction::triggered, this, [this] { pasteFromClipboard(false); });
     }
