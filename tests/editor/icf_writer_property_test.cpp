@@ -2,6 +2,7 @@
 // boxes do it (rows appended with the next number, removed with the later
 // rows renumbered, multipliers rewritten in place): the file must carry
 // every parameter number from 1 to MAXS and no other.
+#include "editor/core/icf_reader.h"
 #include "editor/core/icf_writer.h"
 
 #include "qstring_print.h"
@@ -52,6 +53,7 @@ public:
 
   QStringList compose() const { return ComposeIcf(g_, s_, t_); }
   int maxs() const { return t_.maxs(); }
+  IcfGlobals& globals() { return g_; }
 
 private:
   int pick(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
@@ -193,6 +195,50 @@ TEST(IcfWriterProperty, WrittenCodewordsNumberExactlyOneToMaxs) {
     if (maxs > 0) ++refinedDocuments;
   }
   EXPECT_GT(refinedDocuments, 300); // the generator does refine parameters
+}
+
+// Read back, the file composes to the same codewords in the same lines, and
+// after that first reading the text is a fixed point: the reader and the
+// composition agree on every column, tie and shared occupancy. (The first
+// pass may still change how a value is aligned: an empty B is written
+// "  .00000", read as ".00000" and then written " .000000".)
+TEST(IcfWriterProperty, ReadingTheFileBackComposesTheSameText) {
+  const auto readBack = [](const QStringList& lines) {
+    const IcfDocument read = ParseIcf(IcfBytes(lines));
+    CodewordTable table;
+    FillCodewordTable(read, table);
+    return ComposeIcf(read.globals, read.sample, table);
+  };
+  for (unsigned seed = 1; seed <= 150; ++seed) {
+    RandomDocument doc(seed);
+    doc.build();
+    IcfGlobals& g = doc.globals();
+    g.Ititle = QString("Random document %1").arg(seed);
+    if (seed % 3 == 0) {
+      IcfScatteringSet set;
+      set.mode = seed % 2 ? "1" : "0";
+      set.nam = "Zr";
+      set.dfp = "-0.2";
+      set.dfpp = "2.1";
+      set.aw = "91.22";
+      set.a1 = "17.87";
+      set.pairs = {{"0.", "40."}, {"0.5", "20."}};
+      g.scatteringSets = {set};
+    }
+    if (seed % 4 == 0) g.excludedRegions = {{"0.", "12."}, {"140.", "160."}};
+    if (seed % 5 == 0) {
+      g.ipl = true;
+      g.iscale = "100";
+      g.idif = "25";
+    }
+    const QStringList first = doc.compose();
+    QStringList second, third;
+    ASSERT_NO_THROW(second = readBack(first)) << "seed " << seed;
+    ASSERT_NO_THROW(third = readBack(second)) << "seed " << seed;
+    EXPECT_EQ(second.size(), first.size()) << "seed " << seed;
+    EXPECT_EQ(codewordFields(second), codewordFields(first)) << "seed " << seed;
+    EXPECT_EQ(third, second) << "seed " << seed;
+  }
 }
 
 } // namespace
