@@ -173,9 +173,11 @@ std::string composeSietronicsCpi(const TScan& scan, const QString& fileName) {
   const int decimals = angleDecimals(range.firstAngle, scan.Step, range.count, 3);
   TextWriter out;
   out.text(kCpiTitle).lineEnd();
-  out.real(range.firstAngle, 0, decimals).lineEnd();
-  out.real(range.lastAngle, 0, decimals).lineEnd();
-  out.real(scan.Step, 0, decimals).lineEnd();
+  const std::string start = formatReal(range.firstAngle, 0, decimals);
+  const std::string step = formatReal(scan.Step, 0, decimals);
+  out.text(start).lineEnd();
+  out.real(statedLastAngle(start, step, range.count - 1), 0, decimals).lineEnd();
+  out.text(step).lineEnd();
   out.text(isTableAnode(scan.AnodeNo) ? AnodeNames[scan.AnodeNo] : std::string_view("Other")).lineEnd();
   out.real(scan.Lambda1, 0, 5).lineEnd();
   out.integer(scan.Day, 0).text("-").integer(scan.Month, 0).text("-").integer(scan.Year, 0).lineEnd();
@@ -316,7 +318,9 @@ std::string composeTarqData(const TScan& scan, const QString& fileName) {
     }
     refuseWrite("The angle " + formatReal(value, 0, 3) + " does not fit an 8-character header column", fileName);
   };
-  const std::string header = column(range.firstAngle) + column(scan.Step) + column(range.lastAngle);
+  const std::string start = column(range.firstAngle);
+  const std::string step = column(scan.Step);
+  const std::string header = start + step + column(statedLastAngle(start, step, range.count - 1));
   const bool eight = (scan.Options & kOptionTarq8Columns) != 0;
   const int perLine = eight ? 8 : 10;
   TextWriter out;
@@ -369,10 +373,11 @@ bool ReadScanPi(const QString& fileName, TScan& scan) {
 std::string composeScanPi(const TScan& scan, const QString& fileName) {
   const WriteRange range = writeRange(scan);
   // The step has 7 decimals; the angles as many as they need from 4.
+  const std::string start = formatReal(range.firstAngle, 10, angleDecimals(range.firstAngle, 0.0L, 1, 4));
+  const std::string step = separatedReal(scan.Step, 10, 7);
+  const long double last = statedLastAngle(start, step, range.count - 1);
   TextWriter out;
-  out.real(range.firstAngle, 10, angleDecimals(range.firstAngle, 0.0L, 1, 4));
-  out.text(separatedReal(scan.Step, 10, 7));
-  out.text(separatedReal(range.lastAngle, 10, angleDecimals(range.lastAngle, 0.0L, 1, 4))).lineEnd();
+  out.text(start).text(step).text(separatedReal(last, 10, angleDecimals(last, 0.0L, 1, 4))).lineEnd();
   for (int k = 0; k < range.count; ++k) {
     const std::string count = countText(range.at(scan, k), 5);
     if (count.size() > 5) refuseWrite("Count " + count + " does not fit the 6 characters of a ScanPI count", fileName);

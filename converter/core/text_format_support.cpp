@@ -50,6 +50,11 @@ int angleDecimals(long double start, long double step, int points, int minDecima
   return minDecimals > kMaxDecimals ? minDecimals : kMaxDecimals;
 }
 
+long double statedLastAngle(const std::string& startText, const std::string& stepText, int spans) {
+  return static_cast<long double>(convertReal(startText).value) +
+         static_cast<long double>(spans) * convertReal(stepText).value;
+}
+
 std::string lineText(std::string_view text) {
   std::string out(text);
   for (char& c : out)

@@ -68,6 +68,12 @@ WriteRange writeRange(const TScan& scan);
 // millionth of a degree. When even 6 decimals do not reach that, 6.
 int angleDecimals(long double start, long double step, int points, int minDecimals, long double scale = 1.0L);
 
+// The last angle a header states: the first angle plus `spans` steps, both as
+// a reader takes them from their written texts, so that a reader that counts
+// the points as (finish - start) / step + 1 finds the points written even
+// where the written step is rounded.
+long double statedLastAngle(const std::string& startText, const std::string& stepText, int spans);
+
 // A text for one line of a written file: CR, LF and Ctrl-Z, which would end
 // the line or the file for a reader, become blanks (NULs are left out by
 // TextWriter).
