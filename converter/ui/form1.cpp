@@ -1,8 +1,11 @@
 #include "converter/ui/form1.h"
 
+#include "converter/core/binary_formats.h"
 #include "converter/core/codecs.h"
 #include "converter/core/number_field.h"
+#include "converter/core/option_fields.h"
 #include "converter/core/text_file.h"
+#include "converter/core/text_formats.h"
 #include "converter/ui/currency_edit.h"
 #include "converter/ui/directory_form.h"
 #include "converter/ui/elided_label.h"
@@ -118,12 +121,20 @@ void setBatchFileSystem(FileSystem* fs) { fileSystemOverride() = fs; }
 TForm1::TForm1() : QWidget(nullptr) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Morvane - XRD File Conversion"));
+  // Every format's reader and writer is in the tables before the start
+  // choices are taken from them.
+  registerBinaryFormats();
+  registerTextFormats();
   buildControls();
   InitForm();
   connectHandlers();
+  setFieldSuppliedListener([this](OptionField field) { fieldSupplied(field); });
 }
 
-TForm1::~TForm1() { CleanUp(); }
+TForm1::~TForm1() {
+  setFieldSuppliedListener({});
+  CleanUp();
+}
 
 void TForm1::buildControls() {
   // Group " File(s) to Convert "
@@ -367,6 +378,15 @@ void TForm1::disableFileSuppliedFields() {
   Anode->setEnabled(false);
   Wavelength->setEnabled(false);
   A2Ratio->setEnabled(false);
+}
+
+void TForm1::fieldSupplied(OptionField field) {
+  switch (field) {
+  case OptionField::CountTime: CountTime->setEnabled(false); break;
+  case OptionField::Anode: Anode->setEnabled(false); break;
+  case OptionField::Wavelength: Wavelength->setEnabled(false); break;
+  case OptionField::A2Ratio: A2Ratio->setEnabled(false); break;
+  }
 }
 
 void TForm1::SelectFiles() {

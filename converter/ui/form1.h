@@ -24,6 +24,7 @@ class RadioGroup;
 namespace morvane {
 
 class TCurrencyEdit;
+enum class OptionField;
 
 class TForm1 : public QWidget {
   Q_OBJECT
@@ -71,6 +72,9 @@ public:
   // ratio disables the fields that set them; a new choice of the input
   // format enables them again.
   void disableFileSuppliedFields();
+  // A reader's file supplies the value of one of those fields: it is
+  // disabled (reported by the readers through option_fields.h).
+  void fieldSupplied(OptionField field);
 
   // Handlers.
   void InitForm();
