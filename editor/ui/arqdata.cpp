@@ -231,6 +231,8 @@ Tformdata::Tformdata(QWidget* owner) : QMainWindow(owner) {
   };
   showMaxs();
   codewordsSubscription_ = theCodewords.subscribe(showMaxs);
+  // Every new refined parameter ends by storing the values shown on the pages.
+  theCodewords.setCommitHook([this] { CommitEdits(); });
 
   // The engine's path and the scattering-type names.
   Edit12->setText(platform::programFolder() + QStringLiteral("/TARQ9807.exe"));
@@ -240,6 +242,7 @@ Tformdata::Tformdata(QWidget* owner) : QMainWindow(owner) {
 
 Tformdata::~Tformdata() {
   theCodewords.unsubscribe(codewordsSubscription_);
+  theCodewords.setCommitHook({});
 }
 
 int Tformdata::clientWidth() const { return client_->width(); }
@@ -1415,6 +1418,8 @@ void Tformdata::buildMenus() {
 
 void Tformdata::connectHandlers() {
   auto on = [](auto&& fn) { return [fn]() { platform::guarded(fn); }; };
+  // Pages set from code block the signal: only the user's changes commit.
+  connect(paginas, &QTabWidget::currentChanged, this, on([this] { paginasChange(); }));
   connect(Button23, &QPushButton::clicked, this, on([this] { Button23Click(); }));
   connect(Button25, &QPushButton::clicked, this, on([this] { Button25Click(); }));
   connect(Button26, &QPushButton::clicked, this, on([this] { Button26Click(); }));

@@ -8,6 +8,7 @@
 #include <QMainWindow>
 #include <QString>
 #include <QVector>
+#include <array>
 #include <cstdint>
 
 class QAction;
@@ -72,6 +73,38 @@ public:
   void optnbckgdClick();
   void ipc2Click();
   void menuusedClick();
+  // The user's change of the active page: commits the pending edits and fills
+  // page "Phase parameters" or "ICF" when it is entered. Routines that need
+  // its effect after setting the page from code call it themselves.
+  void paginasChange();
+  // Sets the active page from code; no page-change handler runs.
+  void setActivePage(QWidget* page);
+
+  // ---- showing and storing phases and atoms ------------------------------------
+  // Values move as texts between the model (theAmostra) and the pages "Phases"
+  // and "Phase parameters"; indexes are 0-based, and an index that names no
+  // phase (or atom) makes a store or show do nothing.
+  void EnablePhaseControls();
+  void DisablePhaseControls();
+  void EnableAtomControls();
+  void ClearAtomControls();
+  void ShowPhaseAndAtom(int phase, int atom);
+  void ShowPhaseProfile(int phase);
+  void EnablePhaseProfileControls();
+  void DisablePhaseProfileControls();
+  void StorePhase(int phase);
+  void StoreAtom(int atom, int phase);
+  void StorePhaseProfile(int phase);
+  // Stores every pending edit of the two pages and resets the caption; also
+  // the last step of every new refined parameter.
+  void CommitEdits();
+
+  // Refreshes every parameter-number label from the codeword table.
+  void UpdateCodewordLabels();
+
+  // The 25 refinable values of a phase in the model's order.
+  std::array<QLineEdit*, 25> profileValueEdits() const;
+  std::array<QComboBox*, 25> profileCombos() const;
 
   // Composes the whole ICF of the open document into Memo1 from the global
   // values of the controls, theAmostra and the codeword table. A document the

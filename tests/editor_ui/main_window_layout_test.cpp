@@ -109,15 +109,18 @@ TEST_F(MainWindowLayout, NoPageHasOverlappingCutOrHiddenControls) {
       EXPECT_TRUE(visible.contains(ra)) << describe(wa).toStdString() << " at "
                                         << ra.x() << "," << ra.y() << " " << ra.width() << "x"
                                         << ra.height();
-      if (auto* l = qobject_cast<QLabel*>(wa); l && !l->wordWrap() && !l->text().isEmpty())
+      if (auto* l = qobject_cast<QLabel*>(wa); l && !l->wordWrap() && !l->text().isEmpty()) {
         EXPECT_GE(l->width(), l->sizeHint().width()) << describe(wa).toStdString();
-      if (auto* b = qobject_cast<QPushButton*>(wa))
+      }
+      if (auto* b = qobject_cast<QPushButton*>(wa)) {
         EXPECT_GE(b->width(), b->fontMetrics().horizontalAdvance(b->text()) + 8)
             << describe(wa).toStdString();
-      else if (auto* b = qobject_cast<QAbstractButton*>(wa))
+      } else if (auto* b = qobject_cast<QAbstractButton*>(wa)) {
         EXPECT_GE(b->width(), b->minimumSizeHint().width()) << describe(wa).toStdString();
-      if (auto* l = qobject_cast<QLabel*>(wa); l && l->wordWrap())
+      }
+      if (auto* l = qobject_cast<QLabel*>(wa); l && l->wordWrap()) {
         EXPECT_GE(l->height(), l->heightForWidth(l->width())) << describe(wa).toStdString();
+      }
       for (size_t b = a + 1; b < controls.size(); ++b) {
         const auto& [wb, rb] = controls[b];
         if (wa->isAncestorOf(wb) || wb->isAncestorOf(wa)) continue;

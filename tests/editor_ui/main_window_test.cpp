@@ -364,7 +364,9 @@ TEST_F(MainWindow, EveryControlStartsWithItsKindTextStateAndTypingLimit) {
     QWidget* w = control(c.name);
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(isKind(w, c.kind)) << "not a " << kindName(c.kind);
-    if (c.text) EXPECT_EQ(textOf(w), QString::fromUtf8(c.text));
+    if (c.text) {
+      EXPECT_EQ(textOf(w), QString::fromUtf8(c.text));
+    }
     EXPECT_EQ(w->isEnabled(), c.enabled);
     EXPECT_EQ(w->isHidden(), c.hidden);
     if (c.checked != kSkip) {
