@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -64,6 +65,16 @@ protected:
     platform::setErrorBoxHook([this](const QString&, const QString& message) { errors << message; });
   }
   void TearDown() override {
+    // Leave the document as the program starts with it.
+    theCodewords.cutToTitleRow();
+    theCodewords.setRow(0, CodewordRow{});
+    theAmostra = Amostra();
+    currentFileName.clear();
+    shownPhaseIndex = -1;
+    shownAtomIndex = 0;
+    internalStandardPhase = 0;
+    excludedRegionCount = 0;
+    backgroundPointCount = 0;
     platform::setModalHook({});
     platform::setErrorBoxHook({});
     window.reset();
@@ -337,6 +348,31 @@ TEST_F(ReadIcfWindow, FailedReadsChangeNothing) {
   w.Label194->setText(fixturePath("no_phase.in"));
   w.ReadICF();
   EXPECT_EQ(currentFileName, "no_phase.in");
+}
+
+// Opening each file in turn in one window and composing it again gives the
+// file back: every value reached its control, and nothing of the file read
+// before leaks into the next.
+TEST_F(ReadIcfWindow, OpenThenComposeGivesEveryFileBack) {
+  Tformdata& w = *formdata;
+  for (const char* name :
+       {"two_phases.in", "no_phase.in", "model3.in", "points_regions.in", "model1.in",
+        "job2_xray_sets.in", "job1_neutron_sets.in", "phase_no_atoms.in", "ipl.in",
+        "job3_neutron.in", "ties_by_number.in", "model3.in", "two_phases.in"}) {
+    w.ReadICF(fixturePath(name));
+    w.WriteICF();
+    QString expected = QString::fromLatin1(fixtureBytes(name));
+    expected.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    expected.chop(1);
+    EXPECT_EQ(w.Memo1->toPlainText().toStdString(), expected.toStdString()) << name;
+  }
+  // An older file is composed in the engine's layout.
+  w.ReadICF(fixturePath("older_model3.in"));
+  w.WriteICF();
+  const QStringList lines = w.Memo1->toPlainText().split(u'\n');
+  ASSERT_EQ(lines.size(), 13);
+  EXPECT_EQ(lines[2].toStdString(), "   1   2                                                 LINE 2.2");
+  EXPECT_EQ(lines[9].toStdString(), "  1.2500   .0500   .0600                                 AM MON1 MON2");
 }
 
 } // namespace
