@@ -439,29 +439,30 @@ void Tformdata::buildPageFlags() {
     h->addStretch(1);
     return h;
   };
-  int row = 0;
-  fg->addWidget(iot, row, 0);
-  fg->addWidget(ipl, row++, 1);
-  fg->addWidget(ipc1, row, 0);
-  fg->addWidget(ipc2, row++, 1);
-  fg->addLayout(pair(RadioButton3, Label4), row, 0);
-  fg->addLayout(pair(RadioButton4, Label104), row++, 1);
-  fg->addWidget(mat, row, 0);
-  fg->addWidget(nxt, row++, 1);
-  fg->addWidget(lst, row++, 0, 1, 2);
-  fg->addWidget(ecalst2, row, 0);
-  fg->addWidget(ecalst3, row++, 1);
-  fg->addWidget(ipl1, row, 0);
-  fg->addWidget(ipl2, row++, 1);
-  fg->addWidget(iplst1, row++, 0, 1, 2);
-  fg->addWidget(iplst2, row++, 0, 1, 2);
-  fg->addWidget(ploss, row, 0);
-  fg->addWidget(plcal, row++, 1);
-  fg->addWidget(plpol, row, 0);
-  fg->addWidget(plcom, row++, 1);
-  fg->addWidget(pldis, row, 0);
-  fg->addWidget(plam, row++, 1);
-  fg->addWidget(plotbig, row++, 0);
+  // Three columns; the long captions take two or all three.
+  const struct {
+    QWidget* widget;
+    QLayout* layout;
+    int row, column, span;
+  } cells[] = {
+      {iot, nullptr, 0, 0, 2},     {ipl, nullptr, 0, 2, 1},
+      {ipc1, nullptr, 1, 0, 1},    {ipc2, nullptr, 1, 1, 1},
+      {mat, nullptr, 1, 2, 1},     {nullptr, pair(RadioButton3, Label4), 2, 0, 1},
+      {nullptr, pair(RadioButton4, Label104), 2, 1, 2},
+      {nxt, nullptr, 3, 0, 1},     {ecalst2, nullptr, 3, 1, 2},
+      {lst, nullptr, 4, 0, 3},     {ecalst3, nullptr, 5, 0, 1},
+      {ipl1, nullptr, 5, 1, 1},    {ipl2, nullptr, 5, 2, 1},
+      {iplst1, nullptr, 6, 0, 3},  {iplst2, nullptr, 7, 0, 3},
+      {ploss, nullptr, 8, 0, 2},   {plcal, nullptr, 8, 2, 1},
+      {plpol, nullptr, 9, 0, 1},   {plcom, nullptr, 9, 1, 1},
+      {pldis, nullptr, 9, 2, 1},   {plam, nullptr, 10, 0, 2},
+      {plotbig, nullptr, 10, 2, 1},
+  };
+  for (const auto& cell : cells) {
+    if (cell.widget) fg->addWidget(cell.widget, cell.row, cell.column, 1, cell.span);
+    else fg->addLayout(cell.layout, cell.row, cell.column, 1, cell.span);
+  }
+  for (int col = 0; col < 3; ++col) fg->setColumnStretch(col, 1);
   outer->addWidget(flags);
 
   // ICF lines 4 and 5.
@@ -491,9 +492,9 @@ void Tformdata::buildPageFlags() {
   line4->setContentsMargins(0, 0, 0, 0);
   for (int i = 0; i < 6; ++i) {
     line4->addWidget(l4[i].e, i, 0, Qt::AlignTop);
-    line4->addWidget(wrapped(QString::fromUtf8(l4[i].text), 256, l4[i].e), i, 1, Qt::AlignTop);
+    line4->addWidget(wrapped(QString::fromUtf8(l4[i].text), 290, l4[i].e), i, 1, Qt::AlignTop);
   }
-  line4->setRowStretch(6, 1);
+  line4->setRowStretch(7, 1);
   lower->addLayout(line4);
 
   auto* line5 = new QVBoxLayout;
@@ -501,12 +502,11 @@ void Tformdata::buildPageFlags() {
   edit(QM_NM(mcycle), QStringLiteral("5"), 4, nullptr, 40);
   edit(QM_NM(eps), QStringLiteral(".10"), 4, nullptr, 40);
   auto* cycles = new QHBoxLayout;
-  cycles->addWidget(caption(QStringLiteral("Number of cycles:"), mcycle));
   cycles->addWidget(mcycle);
-  cycles->addSpacing(8);
-  cycles->addWidget(caption(QStringLiteral("Run terminates when"), eps));
+  cycles->addWidget(caption(QStringLiteral("Number of cycles:"), mcycle));
   cycles->addStretch(1);
-  line5->addLayout(cycles);
+  line4->addLayout(cycles, 6, 0, 1, 2);
+  line5->addWidget(caption(QStringLiteral("Run terminates when"), eps));
   auto* conv = new QHBoxLayout;
   conv->addWidget(caption(QStringLiteral("all calculated shifts are <"), eps));
   conv->addWidget(eps);
@@ -531,7 +531,7 @@ void Tformdata::buildPageFlags() {
   };
   for (int i = 0; i < 4; ++i) {
     rg->addWidget(rl[i].e, i, 0, Qt::AlignTop);
-    rg->addWidget(wrapped(QString::fromUtf8(rl[i].text), 296, rl[i].e), i, 1, Qt::AlignTop);
+    rg->addWidget(wrapped(QString::fromUtf8(rl[i].text), 280, rl[i].e), i, 1, Qt::AlignTop);
   }
   line5->addWidget(relax);
   line5->addStretch(1);

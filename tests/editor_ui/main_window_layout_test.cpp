@@ -138,6 +138,13 @@ TEST_F(MainWindowLayout, NoPageHasOverlappingCutOrHiddenControls) {
     if (!shots.isEmpty()) {
       QDir().mkpath(shots);
       window->grab().save(QStringLiteral("%1/page%2.png").arg(shots).arg(i + 1));
+      if (auto* area = window->paginas->widget(i)->findChild<QScrollArea*>();
+          area && area->verticalScrollBar()->maximum() > 0) {
+        area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+        QApplication::processEvents();
+        window->grab().save(QStringLiteral("%1/page%2_end.png").arg(shots).arg(i + 1));
+        area->verticalScrollBar()->setValue(0);
+      }
     }
   }
   if (!shots.isEmpty()) {
