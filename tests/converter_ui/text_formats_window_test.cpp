@@ -1,5 +1,6 @@
-// The conversion window's option fields that a UXD file supplies: selecting
-// the file disables them, choosing the input format again enables them.
+// The conversion window with the text formats: the option fields that a UXD
+// file supplies are disabled by selecting the file and enabled by choosing
+// the input format again; a writer's refusal reaches the error box.
 #include "converter/ui/currency_edit.h"
 #include "converter/ui/directory_form.h"
 #include "converter/ui/form1.h"
@@ -33,7 +34,7 @@ private:
   QString* next_;
 };
 
-class UxdOptionFields : public ::testing::Test {
+class TextFormatsWindow : public ::testing::Test {
 protected:
   void SetUp() override {
     platform::setErrorBoxHook([this](const QString&, const QString& message) { errors << message; });
@@ -86,7 +87,7 @@ protected:
 constexpr int kUxd = 12;
 constexpr int kAscii = 1;
 
-TEST_F(UxdOptionFields, FileValuesDisableTheirFieldsUntilTheFormatIsChosenAgain) {
+TEST_F(TextFormatsWindow, FileValuesDisableTheirFieldsUntilTheFormatIsChosenAgain) {
   chooseInput(kUxd);
   EXPECT_EQ(enabled(), (std::vector<bool>{true, true, true, true, true}));
 
@@ -117,13 +118,29 @@ TEST_F(UxdOptionFields, FileValuesDisableTheirFieldsUntilTheFormatIsChosenAgain)
   EXPECT_TRUE(errors.isEmpty());
 }
 
-TEST_F(UxdOptionFields, OtherReadersLeaveTheFieldsAlone) {
+TEST_F(TextFormatsWindow, OtherReadersLeaveTheFieldsAlone) {
   chooseInput(kAscii);
   const std::vector<bool> before = enabled();
   select(QString::fromStdString(qmtest::testDataDir() + "/text/quartz.dat"));
   EXPECT_EQ(enabled(), before);
   EXPECT_EQ(morvane::Scan->Sample, "Quartz");
   EXPECT_TRUE(errors.isEmpty());
+}
+
+// A count too wide for the chosen output's field ends the batch with the
+// standard error box naming the file; no file is left.
+TEST_F(TextFormatsWindow, CountTooWideForTheOutputIsReportedInTheErrorBox) {
+  chooseInput(kAscii);
+  const QString input = file("wide.dat", "Title\r\n10.0 5\r\n10.02 100000\r\n");
+  select(input);
+  form->OutputType->setCurrentIndex(9); // ScanPI
+  emit form->OutputType->activated(9);
+  form->Button3->click();
+  ASSERT_EQ(errors.size(), 1);
+  const QString output = dir.filePath(QStringLiteral("wide.int"));
+  EXPECT_TRUE(errors[0].contains(output)) << errors[0].toStdString();
+  EXPECT_TRUE(errors[0].contains(QStringLiteral("100000"))) << errors[0].toStdString();
+  EXPECT_FALSE(QFile::exists(output));
 }
 
 } // namespace
