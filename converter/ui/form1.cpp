@@ -373,13 +373,6 @@ void TForm1::SetOutputType(int index) {
   Scan->Options = static_cast<std::uint8_t>((Scan->Options | f.optionsSet) & ~f.optionsClear);
 }
 
-void TForm1::disableFileSuppliedFields() {
-  CountTime->setEnabled(false);
-  Anode->setEnabled(false);
-  Wavelength->setEnabled(false);
-  A2Ratio->setEnabled(false);
-}
-
 void TForm1::fieldSupplied(OptionField field) {
   switch (field) {
   case OptionField::CountTime: CountTime->setEnabled(false); break;

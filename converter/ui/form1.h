@@ -5,6 +5,7 @@
 
 #include "converter/core/batch.h"
 #include "converter/core/format_table.h"
+#include "converter/core/option_fields.h"
 #include "converter/core/scan.h"
 
 #include <QStringList>
@@ -24,7 +25,6 @@ class RadioGroup;
 namespace morvane {
 
 class TCurrencyEdit;
-enum class OptionField;
 
 class TForm1 : public QWidget {
   Q_OBJECT
@@ -68,12 +68,9 @@ public:
   QString outputDirectory() const { return outputDir_; }
   bool batchRunning() const { return batchRunning_; }
 
-  // A file that supplies its own count time, anode, wavelength and alpha-2
-  // ratio disables the fields that set them; a new choice of the input
-  // format enables them again.
-  void disableFileSuppliedFields();
-  // A reader's file supplies the value of one of those fields: it is
-  // disabled (reported by the readers through option_fields.h).
+  // A file that supplies its own count time, anode, wavelength or alpha-2
+  // ratio disables the field that sets it (its reader tells the window while
+  // it reads); a new choice of the input format enables it again.
   void fieldSupplied(OptionField field);
 
   // Handlers.

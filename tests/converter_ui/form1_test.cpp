@@ -325,12 +325,15 @@ TEST_F(Form1Test, FormatChoicesSetOptionsAndExtension) {
   QTest::mouseClick(f.WholeRange, Qt::LeftButton);
   EXPECT_TRUE(f.StartAngle->isEnabled());
   EXPECT_TRUE(f.FinishAngle->isEnabled());
-  // A file that supplies its own values disables their fields; choosing the
-  // input format again enables them.
+  // A file that supplies its own values disables their fields (its reader
+  // tells the window); choosing the input format again enables them.
   choose(f.InputType, 12);
-  f.disableFileSuppliedFields();
+  for (OptionField field : {OptionField::CountTime, OptionField::Anode, OptionField::Wavelength, OptionField::A2Ratio})
+    reportFieldSupplied(field);
   EXPECT_FALSE(f.CountTime->isEnabled());
   EXPECT_FALSE(f.Wavelength->isEnabled());
+  EXPECT_FALSE(f.Anode->isEnabled());
+  EXPECT_FALSE(f.A2Ratio->isEnabled());
   QTest::keyClick(f.InputType, Qt::Key_Up);
   QTest::keyClick(f.InputType, Qt::Key_Down);
   EXPECT_TRUE(f.CountTime->isEnabled());
