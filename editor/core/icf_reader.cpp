@@ -598,8 +598,15 @@ IcfDocument Parser::parse() {
   // with line 3, whose first five columns are flags.
   if (g_.optnbckgd == 3) {
     const QString& l = next(QStringLiteral("line 3 (the output flags)"));
+    // Their comments tell the two apart; without comments, line 3 starts
+    // with five flag columns and line 2.2 with a right-justified number.
     const QString head = columns(l, 1, 5);
-    if (head.size() == 5 && !std::any_of(head.begin(), head.end(), isBlank)) {
+    const QString tail = rightTrimmed(l);
+    const bool line3 =
+        tail.endsWith(QStringLiteral("LINE 3")) ||
+        (!tail.endsWith(QStringLiteral("LINE 2.2")) && head.size() == 5 &&
+         !std::any_of(head.begin(), head.end(), isBlank));
+    if (line3) {
       --pos_;
       doc_.olderLayout = true;
     } else {

@@ -308,6 +308,14 @@ TEST(IcfReader, OlderLayouts) {
   EXPECT_TRUE(m3.hasBackgroundLines);
   EXPECT_EQ(m3.globals.back1, "2.5");
   EXPECT_EQ(m3.codewordRows.back(), row("-1", "-1", "back1", "11.00"));
+
+  // Line 3 with a blank in its first columns is still told from line 2.2.
+  QList<QByteArray> lines = fixtureLines("older_model3.in");
+  lines[2] = "00 11 10000 10000 000                                    LINE 3";
+  const IcfDocument blank = ParseIcf(joinLines(lines));
+  EXPECT_FALSE(blank.hasLine22);
+  EXPECT_EQ(blank.phaseOutputFlag, QChar(u' '));
+  EXPECT_EQ(blank.globals.lambda1, "1.54050");
 }
 
 TEST(IcfReader, ModelThreeWithLine22ButWithoutAmMonLines) {
@@ -354,6 +362,47 @@ TEST(IcfReader, TitleKeptTo65CharactersAndInternalStandardFromItsColumns) {
   lines[1] = "   0   5   0   0   0   0   0   1   0   1   1        7";
   d = ParseIcf(joinLines(lines));
   EXPECT_EQ(d.globals.internalStandardPhase, 0);
+}
+
+TEST(IcfReader, LongNamesAndLabelsOfOlderFiles) {
+  QList<QByteArray> lines = fixtureLines("two_phases.in");
+  // A 60-character name pushes "PHASE NUMBER" to column 61.
+  const QByteArray name60 = QByteArray("Barium titanate, tetragonal modification at 300 K, sample ") + "Ba";
+  ASSERT_EQ(name60.size(), 60);
+  lines[10] = name60 + "PHASE NUMBER  1";
+  // An older file: a label of 6 characters in columns 1-7, M in 8-9.
+  lines[13] = "Ba2+ab  4 BA+2   0.25000 0.25000 0.25000 0.40000 1.00000  LBL M NTYP x y z B So";
+  const IcfDocument d = ParseIcf(joinLines(lines));
+  EXPECT_EQ(d.sample.fases[0].getName(), QString::fromLatin1(name60));
+  EXPECT_EQ(d.sample.fases[0].atomos[0].getLabel(), "Ba2+ab");
+  EXPECT_EQ(d.sample.fases[0].atomos[0].getMultiplicity(), "4");
+  EXPECT_EQ(d.sample.fases[0].atomos[0].getScatteringName(), "BA+2");
+  EXPECT_TRUE(d.olderLayout);
+}
+
+TEST(IcfReader, OlderFilesAnnounceScatteringSetsWithoutLines) {
+  QList<QByteArray> lines = fixtureLines("no_phase.in");
+  lines[1] = "   0   5   0   0   0   2   0   1   0   1   1   0         LINE 2.1";
+  const IcfDocument d = ParseIcf(joinLines(lines));
+  EXPECT_TRUE(d.globals.scatteringSets.empty());
+  EXPECT_FALSE(d.hasScatteringSetLines);
+  EXPECT_TRUE(d.olderLayout);
+  EXPECT_EQ(d.maxsText, "4");
+}
+
+TEST(IcfReader, CodewordWithoutNumberIsFixedAndOtherPhaseOutputChangesNothing) {
+  QList<QByteArray> lines = fixtureLines("phase_no_atoms.in");
+  lines[2] = "00 11 10000 10000 000                                    LINE 3";
+  // G2 "0.50": a multiplier without a parameter number refines nothing.
+  lines[21] = "     .00    0.50   31.00";
+  const IcfDocument d = ParseIcf(joinLines(lines));
+  EXPECT_EQ(d.phaseOutputFlag, QChar(u' '));
+  EXPECT_TRUE(d.globals.ipc2 && d.globals.RadioButton3);  // as they were
+  const Fase& f = d.sample.fases[0];
+  EXPECT_FALSE(f.isG2Refined());
+  EXPECT_EQ(f.getG2Multiplier(), "1.00");
+  EXPECT_TRUE(f.isAsymmetryRefined());
+  EXPECT_EQ(d.phaseCodewords[0][Fase::kG2 - Fase::kFirstRefinable], "0.50");
 }
 
 TEST(IcfReader, FailuresNameTheProblemAndLine) {
