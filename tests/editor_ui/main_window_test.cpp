@@ -456,6 +456,70 @@ TEST_F(MainWindow, RefineMembersStartUntickedWithEmptyBlueNumbersAndMultiplierCh
   EXPECT_EQ(window->atomMembers[0].box->text(), "Refine");
 }
 
+struct MemberStart {
+  const char* name;
+  const char* value;
+  int limit;
+  bool comboEnabled;
+  const char* codeword;
+};
+
+TEST_F(MainWindow, RefinableValuesStartWithTheirTextsLimitsAndCombos) {
+  const MemberStart globals[] = {
+      {"zer", ".0000", 7, true, ".0000"},   {"disp", ".0000", 7, true, ".0000"},
+      {"transp", ".0000", 7, true, ".0000"}, {"p", ".0000", 7, true, ".0000"},
+      {"q", ".0000", 7, true, ".0000"},     {"r", "1.0000", 7, true, ".0000"},
+      {"t", ".0000", 7, true, ".0000"},     {"back1", ".00", 7, true, ".0000"},
+      {"back2", ".00", 7, true, ".0000"},   {"back3", ".00", 7, true, ".0000"},
+      {"back4", ".00", 7, true, ".0000"},   {"back5", ".00", 7, true, ".0000"},
+      {"back6", ".00", 7, true, ".0000"},   {"am", ".0000", 8, true, ".0000"},
+      {"mon1", ".0000", 8, true, ".0000"},  {"mon2", ".0000", 8, true, ".0000"}};
+  const MemberStart atoms[] = {
+      {"x", "0.0", 7, false, "00.0000"},    {"y", "0.0", 7, false, "00.0000"},
+      {"z", "0.0", 7, false, "00.0000"},    {"b0", "0.0", 7, true, ".00"},
+      {"n", "0.0", 7, true, ".00"},         {"b11", ".00000", 7, false, ".00"},
+      {"b22", ".00000", 7, false, ".00"},   {"b33", ".00000", 7, false, ".00"},
+      {"b12", ".00000", 7, false, ".00"},   {"b13", ".00000", 7, false, ".00"},
+      {"b23", ".00000", 7, false, ".00"}};
+  const MemberStart profile[] = {
+      {"sf", ".139E-02", 8, true, ".00"}, {"q", ".000", 8, true, ".00"},
+      {"u", ".000", 8, false, ".00"},     {"v", ".000", 8, false, ".00"},
+      {"w", ".100", 8, false, ".00"},     {"z", ".000", 8, false, ".00"},
+      {"x", ".000", 8, false, ".00"},     {"y", ".000", 8, false, ".00"},
+      {"ct", ".000", 8, false, ".00"},    {"a", ".0000", 8, false, ".00"},
+      {"b", ".0000", 8, false, ".00"},    {"c", ".0000", 8, false, ".00"},
+      {"alpha", ".0000", 8, false, ".00"}, {"beta", ".0000", 8, false, ".00"},
+      {"gamma", ".0000", 8, false, ".00"}, {"g1", ".000", 8, true, ".00"},
+      {"g2", ".000", 8, true, ".00"},     {"ap", "0", 8, true, ".00"},
+      {"nal", ".100", 8, true, ".00"},    {"nbl", ".100", 8, true, ".00"},
+      {"ncl", ".100", 8, true, ".00"},    {"nah", ".000", 8, true, ".00"},
+      {"nbh", ".000", 8, true, ".00"},    {"nch", ".000", 8, true, ".00"},
+      {"sp7", ".000", 8, false, ".00"}};
+  const struct {
+    const QVector<quarnel::RefineMember>* members;
+    const MemberStart* expected;
+    int count;
+    bool valueEnabled;
+  } pages[] = {{&window->globalMembers, globals, 16, true},
+               {&window->atomMembers, atoms, 11, false},
+               {&window->profileMembers, profile, 25, true}};
+  for (const auto& page : pages) {
+    ASSERT_EQ(page.members->size(), page.count);
+    for (int i = 0; i < page.count; ++i) {
+      const quarnel::RefineMember& mb = (*page.members)[i];
+      const MemberStart& e = page.expected[i];
+      SCOPED_TRACE(e.name);
+      EXPECT_EQ(mb.name, QString::fromLatin1(e.name));
+      EXPECT_EQ(mb.value->text(), QString::fromLatin1(e.value));
+      EXPECT_EQ(mb.value->isEnabled(), page.valueEnabled);
+      EXPECT_EQ(typedLength(mb.value), e.limit);
+      EXPECT_EQ(mb.combo->isEnabled(), e.comboEnabled);
+      EXPECT_EQ(mb.codeword->text(), QString::fromLatin1(e.codeword));
+      EXPECT_EQ(mb.box->isEnabled(), page.valueEnabled);
+    }
+  }
+}
+
 TEST_F(MainWindow, StartsWithMenuAndWelcomeTextsOnly) {
   EXPECT_EQ(window->windowTitle(), "Quarnel 2.4 - Beta");
   EXPECT_TRUE(window->paginas->isHidden());

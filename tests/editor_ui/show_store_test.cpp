@@ -232,6 +232,20 @@ TEST_F(ShowStore, ANewRefinedParameterCommitsTheShownValues) {
   EXPECT_EQ(window->maxscaixa->text(), "1");
 }
 
+TEST_F(ShowStore, ACommitWhileAPhaseWithoutAtomsIsShownStoresThePhaseOnly) {
+  twoPhases();
+  listPhases(1);
+  window->ShowPhaseAndAtom(1, 0);
+  window->phsnm->setText(QStringLiteral("Corundum"));
+  window->x->setText(QStringLiteral(".12345"));  // cleared, disabled atom edits
+  window->CommitEdits();
+  EXPECT_EQ(theAmostra.fases[1].getName(), "Corundum");
+  EXPECT_EQ(theAmostra.fases[1].getAtomCountText(), "0");
+  EXPECT_EQ(theAmostra.fases[1].numAtomos(), 0);
+  EXPECT_EQ(theAmostra.fases[0].atomos[0].getX(), ".46970");
+  EXPECT_EQ(window->ListBox1->item(1)->text(), "Corundum");
+}
+
 TEST_F(ShowStore, CommitWithAnEmptySampleOnlySetsTheCaption) {
   window->setWindowTitle(QStringLiteral("other"));
   window->CommitEdits();
