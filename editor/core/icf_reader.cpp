@@ -22,8 +22,16 @@ QString trimText(const QString& s) {
 
 // Columns s..e (1-based, inclusive) of a line, clipped at its end.
 QString columns(const QString& line, int s, int e) { return SubText(line, s, e - s + 1); }
-// The same, trimmed.
-QString field(const QString& line, int s, int e) { return trimText(columns(line, s, e)); }
+// The same, trimmed (one copy, of the trimmed text only).
+QString field(const QString& line, int s, int e) {
+  const int n = static_cast<int>(line.size());
+  int b = s - 1;
+  int end = std::min(e, n);
+  if (b < 0) b = 0;
+  while (b < end && isBlank(line[b])) ++b;
+  while (end > b && isBlank(line[end - 1])) --end;
+  return b < end ? line.mid(b, end - b) : QString();
+}
 
 bool allBlank(const QString& s) {
   for (QChar c : s)
@@ -90,14 +98,22 @@ private:
   // --- lines ----------------------------------------------------------------
   bool atEnd() const { return pos_ >= lines_.size(); }
   const QString& peek() const { return lines_[pos_]; }
-  const QString& next(const QString& what) {
+  // `what` names the line expected: a text, or a function that composes it
+  // (called only when the file ends, so that reading builds no messages).
+  template <class What>
+  const QString& next(const What& what) {
     if (atEnd()) {
       if (pos_ == 0) throw IcfReadError(QStringLiteral("The file is empty."));
       throw IcfReadError(QStringLiteral("The file ends after line %1, before %2.")
                              .arg(static_cast<qulonglong>(pos_))
-                             .arg(what));
+                             .arg(describe(what)));
     }
     return lines_[pos_++];
+  }
+  static QString describe(const QString& what) { return what; }
+  template <class F>
+  static QString describe(const F& what) {
+    return what();
   }
   int lineNumber() const { return static_cast<int>(pos_); }
 
@@ -128,7 +144,8 @@ private:
   // Number of a codeword read from the file: 0 for a fixed value (".00", an
   // empty field, a codeword without a number); raises for a number outside
   // 1..MAXS (negative only where allowed).
-  int codewordNumber(const QString& t, const QString& what, bool negativeAllowed) const;
+  template <class What>
+  int codewordNumber(const QString& t, const What& what, bool negativeAllowed) const;
   void fileRow(int n, int phase, int atom, const QString& name, const QString& codeword);
   void fileOccupancyLink(int n, int phase, int atom, const QString& codeword);
 
@@ -148,19 +165,20 @@ private:
   std::vector<char> pendingLink_;
 };
 
-int Parser::codewordNumber(const QString& t, const QString& what, bool negativeAllowed) const {
+template <class What>
+int Parser::codewordNumber(const QString& t, const What& what, bool negativeAllowed) const {
   if (t.isEmpty()) return 0;
   int n = 0;
   try {
     n = CodewordNumber(t);
   } catch (const ConvertError& e) {
-    fail(QStringLiteral("%1 (codeword of %2)").arg(e.message(), what));
+    fail(QStringLiteral("%1 (codeword of %2)").arg(e.message(), describe(what)));
   }
   if (n == 0) return 0;
   if ((n < 0 && !negativeAllowed) || n > maxs_ || n < -maxs_)
     fail(QStringLiteral("the codeword '%1' of %2 names parameter %3, but the file refines "
                         "parameters 1 to %4 only.")
-             .arg(t, what)
+             .arg(t, describe(what))
              .arg(n)
              .arg(maxs_));
   return n;
@@ -299,7 +317,7 @@ void Parser::line3() {
 void Parser::pairLines(int count, std::vector<IcfPair>& into, const QString& what) {
   into.clear();
   for (int k = 1; k <= count; ++k) {
-    const QString& line = next(QStringLiteral("%1 %2 of %3").arg(what).arg(k).arg(count));
+    const QString& line = next([&] { return QStringLiteral("%1 %2 of %3").arg(what).arg(k).arg(count); });
     const QStringList w = words(line);
     QString first, second;
     if (w.size() >= 2) {
@@ -328,7 +346,7 @@ void Parser::scatteringSets(int count) {
   doc_.hasScatteringSetLines = true;
   const bool neutron = jobType_ == 1 || jobType_ == 3;
   for (int s = 1; s <= count; ++s) {
-    const QString what = QStringLiteral("scattering set %1 of %2").arg(s).arg(count);
+    const auto what = [s, count] { return QStringLiteral("scattering set %1 of %2").arg(s).arg(count); };
     const QString& head = next(what);
     IcfScatteringSet set;
     set.nam = field(head, 1, 4);
@@ -388,7 +406,7 @@ void Parser::globalCodewords(const QString& line, const std::vector<std::pair<in
     const QString t = field(line, ranges[i].first, ranges[i].second);
     ++i;
     doc_.globalCodewords.emplace_back(name, t);
-    const int number = codewordNumber(t, QStringLiteral("\"%1\"").arg(name), false);
+    const int number = codewordNumber(t, [&] { return QStringLiteral("\"%1\"").arg(name); }, false);
     if (number > 0) fileRow(number, -1, -1, name, t);
   }
 }
@@ -399,17 +417,17 @@ void Parser::phase(int p) {
   for (int flag = 0; flag < Fase::kFlagCount; ++flag) f.setFlag(flag, 0);
   IcfPhaseCodewords codewords;
   std::vector<IcfAtomCodewords> atomCodewords;
-  const QString which = QStringLiteral("phase %1").arg(p);
+  const auto which = [p] { return QStringLiteral("phase %1").arg(p); };
 
   // P1: the name, before "PHASE NUMBER" (which a long name pushes right).
-  const QString& p1 = next(QStringLiteral("the name line of %1").arg(which));
+  const QString& p1 = next([&] { return QStringLiteral("the name line of %1").arg(which()); });
   const qsizetype mark = p1.lastIndexOf(QStringLiteral("PHASE NUMBER"));
   f.setName(mark >= 57 ? trimText(p1.left(mark)) : field(p1, 1, 57));
 
   // P2: counts, AFQPA, preferred orientation, internal-standard weight. The
   // engine's columns leave column 16 blank; the older layout ends AFQPA
   // there.
-  const QString& p2 = next(QStringLiteral("the count line of %1").arg(which));
+  const QString& p2 = next([&] { return QStringLiteral("the count line of %1").arg(which()); });
   f.setAtomCountText(field(p2, 1, 4));
   const int atoms = toInt(f.getAtomCountText());
   if (atoms < 0) fail(QStringLiteral("the number of atoms, %1, is negative.").arg(atoms));
@@ -430,7 +448,7 @@ void Parser::phase(int p) {
   }
 
   // P3: space group.
-  f.setSpaceGroup(field(next(QStringLiteral("the space-group line of %1").arg(which)), 1, 57));
+  f.setSpaceGroup(field(next([&] { return QStringLiteral("the space-group line of %1").arg(which()); }), 1, 57));
 
   // The atoms; a phase without atoms has one empty line instead.
   for (int a = 1; a <= atoms; ++a) atom(p, a, f, atomCodewords);
@@ -462,22 +480,23 @@ void Parser::phase(int p) {
   };
   int numbers[Fase::kValueCount] = {};
   for (const Block& b : blocks) {
-    const QString what = QString::fromLatin1(b.what);
-    const QString& values = next(QStringLiteral("the %1 of %2").arg(what, which));
+    const char* what = b.what;
+    const QString& values = next([&] { return QStringLiteral("the %1 of %2").arg(QString::fromLatin1(what), which()); });
     // Every field of these lines is 8 columns wide.
     for (int i = 0; i < b.count; ++i) f.setText(b.values[i], field(values, 1 + 8 * i, 8 + 8 * i));
     const QString& codes =
-        next(QStringLiteral("the codewords of the %1 of %2").arg(what, which));
+        next([&] { return QStringLiteral("the codewords of the %1 of %2").arg(QString::fromLatin1(what), which()); });
     for (int i = 0; i < b.count; ++i) {
       const int v = b.values[i];
       const QString t = field(codes, 1 + 8 * i, 8 + 8 * i);
-      const QString name = QString::fromLatin1(Fase::codewordName(v));
+      const auto name = [v] { return QString::fromLatin1(Fase::codewordName(v)); };
       codewords[static_cast<std::size_t>(v - Fase::kFirstRefinable)] = t;
-      const int n = codewordNumber(t, QStringLiteral("\"%1\" of %2").arg(name, which), false);
+      const int n = codewordNumber(
+          t, [&] { return QStringLiteral("\"%1\" of %2").arg(name(), which()); }, false);
       numbers[v] = n;
       const int flag = Fase::flagOfValue(v);
       if (n > 0) {
-        fileRow(n, k, -1, name, t);
+        fileRow(n, k, -1, name(), t);
         f.setFlag(flag, 1);
         f.setText(v + Fase::kMultiplierOffset, CodewordMultiplier(t));
       }
@@ -503,19 +522,19 @@ void Parser::phase(int p) {
       }
     }
   }
-  doc_.sample.addFase(f);
-  doc_.phaseCodewords.push_back(codewords);
+  doc_.sample.fases.push_back(std::move(f));
+  doc_.phaseCodewords.push_back(std::move(codewords));
   doc_.atomCodewords.push_back(std::move(atomCodewords));
 }
 
 void Parser::atom(int p, int a, Fase& f, std::vector<IcfAtomCodewords>& codewordsOut) {
   const int k = p - 1;
   const int j = a - 1;
-  const QString which = QStringLiteral("atom %1 of phase %2").arg(a).arg(p);
+  const auto which = [a, p] { return QStringLiteral("atom %1 of phase %2").arg(a).arg(p); };
   Atomo at(a);
   IcfAtomCodewords codewords;
 
-  const QString& a1 = next(QStringLiteral("the first line of %1").arg(which));
+  const QString& a1 = next([&] { return QStringLiteral("the first line of %1").arg(which()); });
   if (!SubText(a1, 5, 1).isEmpty() && !isBlank(a1[4])) {
     // A label longer than 4 characters (older layout: label in columns 1-7,
     // multiplicity in 8-9).
@@ -536,18 +555,19 @@ void Parser::atom(int p, int a, Fase& f, std::vector<IcfAtomCodewords>& codeword
   int numbers[Atomo::kRefinableCount] = {};
   const auto file = [&](int r, const QString& t) {
     codewords[static_cast<std::size_t>(r)] = t;
-    const QString name = QString::fromLatin1(Atomo::codewordName(r));
+    const auto name = [r] { return QString::fromLatin1(Atomo::codewordName(r)); };
     const bool occupancy = r == Atomo::rOccupancy;
-    const int n = codewordNumber(t, QStringLiteral("\"%1\" of %2").arg(name, which), occupancy);
+    const int n = codewordNumber(
+        t, [&] { return QStringLiteral("\"%1\" of %2").arg(name(), which()); }, occupancy);
     numbers[r] = n;
     if (n == 0) return;
-    if (n > 0) fileRow(n, k, j, name, t);
+    if (n > 0) fileRow(n, k, j, name(), t);
     else fileOccupancyLink(-n, k, j, t);
     at.setFlag(r, 1);
     at.setMultiplier(r, CodewordMultiplier(t));
   };
 
-  const QString& a2 = next(QStringLiteral("the codeword line of %1").arg(which));
+  const QString& a2 = next([&] { return QStringLiteral("the codeword line of %1").arg(which()); });
   file(Atomo::rX, field(a2, 17, 24));
   file(Atomo::rY, field(a2, 25, 32));
   file(Atomo::rZ, field(a2, 33, 40));
@@ -567,15 +587,15 @@ void Parser::atom(int p, int a, Fase& f, std::vector<IcfAtomCodewords>& codeword
   file(Atomo::rIsoB, field(a2, 41, 48));
   file(Atomo::rOccupancy, field(a2, 49, 56));
 
-  const QString& a3 = next(QStringLiteral("the beta line of %1").arg(which));
+  const QString& a3 = next([&] { return QStringLiteral("the beta line of %1").arg(which()); });
   const int betaTexts[] = {Atomo::kBeta11, Atomo::kBeta22, Atomo::kBeta33,
                            Atomo::kBeta12, Atomo::kBeta13, Atomo::kBeta23};
   for (int i = 0; i < 6; ++i) at.setText(betaTexts[i], field(a3, 1 + 8 * i, 8 + 8 * i));
-  const QString& a4 = next(QStringLiteral("the beta codeword line of %1").arg(which));
+  const QString& a4 = next([&] { return QStringLiteral("the beta codeword line of %1").arg(which()); });
   for (int i = 0; i < 6; ++i) file(Atomo::rBeta11 + i, field(a4, 1 + 8 * i, 8 + 8 * i));
 
-  f.addAtomo(at);
-  codewordsOut.push_back(codewords);
+  f.atomos.push_back(std::move(at));
+  codewordsOut.push_back(std::move(codewords));
 }
 
 void Parser::plotLine() {

@@ -113,6 +113,11 @@ public:
   // The global ICF values as the controls hold them now.
   IcfGlobals icfGlobalsFromControls() const;
 
+  // Opens the ICF at `path` (the first form: at the path in Label194). A file
+  // that cannot be read raises and leaves everything as it was.
+  void ReadICF();
+  void ReadICF(const QString& path);
+
   // The refinable values of the three pages, in the order of their pages.
   QVector<RefineMember> globalMembers;  // page "Refinable Global Parameters"
   QVector<RefineMember> atomMembers;    // the shown atom on page "Phases"

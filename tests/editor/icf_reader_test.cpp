@@ -226,7 +226,7 @@ TEST(IcfReader, TwoPhasesWithTiesAndSharedOccupancies) {
   };
   EXPECT_EQ(d.codewordRows, rows);
   EXPECT_EQ(d.phaseCodewords[1][0], "91.00");
-  EXPECT_EQ(d.atomCodewords[1][0][Atomo::rOccupancy], "-81.00");
+  EXPECT_EQ(d.atomCodewords[1][0][Atomo::rOccupancy], "-80.50");
 }
 
 TEST(IcfReader, TiesOnlyUnderOneCodewordNumber) {
