@@ -64,22 +64,24 @@ public:
 
   // A value with its decimal point moved to `column` of its text by blanks in
   // front and zeros appended up to `decimals` digits after that column
-  // (AlignDecimal), then right-justified in `width` columns. Zeros that the
-  // alignment appends are dropped where they would widen the field and push
-  // every later field of the line (the user's own digits are never cut), and
-  // a value with an exponent gets none (they would land in the exponent).
+  // (AlignDecimal), then right-justified in `width` columns. Zeros and blanks
+  // that the alignment adds are dropped where they would widen the field and
+  // push every later field of the line (the user's own digits are never cut):
+  // ".3333333" keeps its eight columns. A value with an exponent gets no
+  // zeros (they would land in the exponent).
   Line& aligned(const QString& typed, int column, int decimals, int width) {
     static const QString point = QStringLiteral(".");
     const QString real = IcfRealText(typed);
     // IcfRealText gives every text but the empty one its point.
     const QString& t = real.isEmpty() ? point : real;
     qsizetype p = t.indexOf(u'.') + 1;
-    const qsizetype lead = std::max<qsizetype>(0, column - p);
+    qsizetype lead = std::max<qsizetype>(0, column - p);
     p += lead;
     const qsizetype k = p < t.size() ? t.size() - p : 0;
     qsizetype zeros = exponentIndex(t) >= 0 ? 0 : std::max<qsizetype>(0, decimals - k);
     const qsizetype total = lead + t.size() + zeros;
     if (total > width) zeros -= std::min(zeros, total - width);
+    if (lead + t.size() > width) lead -= std::min(lead, lead + t.size() - width);
     blanks(width - (lead + t.size() + zeros));
     blanks(lead);
     text(t);
