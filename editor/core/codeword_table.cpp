@@ -11,6 +11,15 @@ int indexCell(const QString& cell) {
   return cell.isEmpty() ? -1 : StrToInt(cell);
 }
 
+// Multiplier of a row that moves up one place. A multiplier typed with a
+// decimal comma ("20,50", from a multiplier box) moves with its row as one
+// with a point does, instead of turning into 0.00.
+QString movedMultiplier(const QString& value) {
+  if (!value.contains(u'.') && value.contains(u','))
+    return SubText(value, PosOf(QChar(u','), value) - 1, 4);
+  return CodewordMultiplier(value);
+}
+
 } // namespace
 
 CodewordTable::CodewordTable() : rows_(1), maxs_(QStringLiteral("0")) {}
@@ -115,7 +124,7 @@ void CodewordTable::RemoveRefinedParameter(int phase, int atom, const QString& n
   for (int j = found; j + 1 < rowCount(); ++j) {
     const CodewordRow& next = rows_[static_cast<std::size_t>(j) + 1];
     CodewordRow& here = rows_[static_cast<std::size_t>(j)];
-    here.value = QString::number(j) + CodewordMultiplier(next.value);
+    here.value = QString::number(j) + movedMultiplier(next.value);
     here.phase = next.phase;
     here.atom = next.atom;
     here.parameter = next.parameter;

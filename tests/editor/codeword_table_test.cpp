@@ -179,6 +179,21 @@ TEST(CodewordTableRemove, IsAllOrNothing) {
   EXPECT_EQ(u.maxsText(), "two");
 }
 
+TEST(CodewordTableRemove, MultiplierTypedWithACommaMovesWithItsRow) {
+  // A multiplier typed as "0,50" into a multiplier box stays the row's own
+  // when the row moves up; it never turns into 0.00.
+  CodewordTable t;
+  fill(t, {{"-1", "-1", "zer", "11.00"},
+           {"-1", "-1", "disp", "20,50"},
+           {"-1", "-1", "transp", "3"},
+           {"-1", "-1", "p", "41.00"}});
+  t.RemoveRefinedParameter(-1, -1, "zer");
+  ASSERT_EQ(t.rowCount(), 4);
+  EXPECT_EQ(t.row(1).value, "10,50");
+  EXPECT_EQ(t.row(2).value, "20.00"); // no multiplier at all: 0.00, as before
+  EXPECT_EQ(t.row(3).value, "31.00");
+}
+
 TEST(CodewordTableBatch, OneNotificationForManyChanges) {
   CodewordTable t;
   int notifications = 0;
