@@ -532,3 +532,78 @@ TEST(UxdWriter, NegativeGeneratorValuesAndStepMode) {
 
 } // namespace
 } // namespace morvane
+
+namespace morvane {
+namespace {
+
+// ---------------------------------------------------------------- shared pieces
+
+TEST(AngleDecimals, FewestThatKeepEveryAngle) {
+  struct Case {
+    long double start, step;
+    int points, minDecimals;
+    long double scale;
+    int expected;
+  };
+  const Case cases[] = {
+      {10.0L, 0.02L, 3501, 3, 1, 3},       {10.0L, 0.0025L, 100, 3, 1, 4},    {3.0L, 0.015592L, 2427, 4, 1, 6},
+      {5.0125L, 0.005L, 10, 3, 1, 4},      {10.0L, 0.02L, 10, 4, 1, 4},       {10.0L, 0.0025L, 100, 2, 100, 2},
+      {3.0L, 0.015592L, 2427, 2, 100, 4},  {10.0L, 0.0386898L, 839, 3, 1, 6}, {10.0L, 0.02L, 1, 7, 1, 7},
+      // Half a millionth of a degree over the scan is allowed: a step off by
+      // less than that in all does not need more decimals.
+      {10.0L, 0.0200000001L, 1000, 3, 1, 3},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(angleDecimals(c.start, c.step, c.points, c.minDecimals, c.scale), c.expected)
+        << static_cast<double>(c.step) << " from " << c.minDecimals;
+}
+
+TEST(WriteRangeOfAScan, AnglesAndChecks) {
+  TScan s = quartzScan(risingCounts(5));
+  s.FirstIndex = 2;
+  s.LastIndex = 4;
+  WriteRange r = writeRange(s);
+  EXPECT_EQ(r.count, 3);
+  EXPECT_NEAR(static_cast<double>(r.firstAngle), 10.02, 1e-12);
+  EXPECT_NEAR(static_cast<double>(r.lastAngle), 10.06, 1e-12);
+  EXPECT_EQ(r.at(s, 0), 101.0f);
+  s.FirstIndex = 4;
+  s.LastIndex = 3;
+  EXPECT_EQ(writeRange(s).count, 0);
+  // A range outside the counts is never read from.
+  s.FirstIndex = 1;
+  s.LastIndex = 6;
+  EXPECT_THROW(writeRange(s), std::out_of_range);
+  s.FirstIndex = 0;
+  s.LastIndex = 2;
+  EXPECT_THROW(writeRange(s), std::out_of_range);
+}
+
+TEST(TextReaderAdditions, CharactersOfTheLineAndBlanks) {
+  TextReader r("1.5 CU 2\r\nab\n\n  7");
+  EXPECT_EQ(r.readReal(), 1.5);
+  EXPECT_EQ(r.readChars(3), " CU");
+  EXPECT_EQ(r.readReal(), 2.0);
+  EXPECT_EQ(r.readChars(3), ""); // the line end stays unread
+  r.skipLine();
+  EXPECT_EQ(r.readChars(5), "ab");
+  r.skipBlanks();
+  EXPECT_FALSE(r.atEnd());
+  EXPECT_EQ(r.readReal(), 7.0);
+  r.skipBlanks();
+  EXPECT_TRUE(r.atEnd());
+}
+
+TEST(FieldsOfText, MissingFieldsAreEmpty) {
+  EXPECT_EQ(nthField("14:30", 3, ':', true), "");
+  EXPECT_EQ(nthField("14:30", 2, ':', true), "30");
+  EXPECT_EQ(nthField("14::30:5", 3, ':', true), "5");
+  EXPECT_EQ(nthField("a--b", 3, '-', false), "b");
+  EXPECT_EQ(nthField("", 1, '-', false), "");
+  EXPECT_EQ(blankFields("  BANK 1  2 "), (std::vector<std::string>{"BANK", "1", "2"}));
+  EXPECT_EQ(lineText("a\rb\nc\x1A" "d"), "a b c d");
+  EXPECT_EQ(upperAscii("cu\xE9z"), "CU\xE9Z");
+}
+
+} // namespace
+} // namespace morvane
