@@ -28,21 +28,6 @@ double fixedField(const std::string& line, std::size_t position, std::size_t wid
   return convertReal(std::string_view(line).substr(position - 1, width)).value;
 }
 
-// The first `most` texts of a line separated by characters of code 32 or lower
-// (blanks, tabs).
-std::vector<std::string_view> leadingTokens(std::string_view line, std::size_t most) {
-  std::vector<std::string_view> tokens;
-  std::size_t i = 0;
-  while (tokens.size() < most) {
-    while (i < line.size() && static_cast<unsigned char>(line[i]) <= 32) ++i;
-    if (i >= line.size()) break;
-    const std::size_t start = i;
-    while (i < line.size() && static_cast<unsigned char>(line[i]) > 32) ++i;
-    tokens.push_back(line.substr(start, i - start));
-  }
-  return tokens;
-}
-
 } // namespace
 
 // ---------------------------------------------------------------- ASCII

@@ -9,6 +9,7 @@
 #include "converter/core/text_utils.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace morvane {
@@ -137,6 +138,29 @@ void readUxdDate(const std::string& raw, TScan& scan) {
   scan.Second = toWord(convertInteger(nthField(time, 3, ':', true)).value);
 }
 
+// The layout in which every count follows its angle on a line of its own
+// (after "_2THETACOUNTS"): the angles must lie on the header's scan, start
+// plus a whole number of steps, within half a step; the start is the header's
+// or, when it has none, the first angle.
+bool readAngleCountPairs(TextReader& in, TScan& scan, bool startGiven, std::vector<float>& counts) {
+  if (!usableStep(scan.Step)) return false;
+  while (!in.atEnd()) {
+    const std::string line = in.readLine();
+    const std::vector<std::string_view> tokens = leadingTokens(line, 2);
+    if (tokens.empty()) continue;
+    if (tokens.size() < 2) return false;
+    const RealConversion angle = convertReal(tokens[0]);
+    const RealConversion count = convertReal(tokens[1]);
+    if (angle.errorPos != 0 || count.errorPos != 0) return false;
+    if (counts.size() >= 65535) return false;
+    if (counts.empty() && !startGiven) scan.Start = angle.value;
+    const double expected = scan.Start + static_cast<double>(counts.size()) * scan.Step;
+    if (!(std::fabs(angle.value - expected) <= scan.Step / 2)) return false;
+    counts.push_back(static_cast<float>(count.value));
+  }
+  return true;
+}
+
 } // namespace
 
 bool ReadBrukerUxd(const QString& fileName, TScan& scan) {
@@ -145,14 +169,21 @@ bool ReadBrukerUxd(const QString& fileName, TScan& scan) {
     // "_COUNTS"; lines of other keys, comments and anything else are passed
     // over. Numbers that do not convert give the digits read (a trailing
     // comment does not reject the file).
+    bool pairs = false;
+    bool startGiven = false;
     for (;;) {
       const std::string line = in.readLine();
       std::string key = upperAscii(ExtractField(line, 1, '=', true));
       DeleteChar(' ', key);
       const std::string raw = ExtractField(line, 2, '=', true);
       if (key == "_COUNTS") break;
+      if (key == "_2THETACOUNTS") {
+        pairs = true;
+        break;
+      }
       if (key == "_START") {
         scan.Start = convertReal(raw).value;
+        startGiven = true;
       } else if (key == "_STEPSIZE") {
         scan.Step = convertReal(raw).value;
       } else if (key == "_STEPTIME") {
@@ -186,7 +217,8 @@ bool ReadBrukerUxd(const QString& fileName, TScan& scan) {
     }
     // Counts, free format, to the end of the file; at most 65535 of them.
     std::vector<float> counts;
-    for (;;) {
+    if (pairs && !readAngleCountPairs(in, scan, startGiven, counts)) return false;
+    while (!pairs) {
       in.skipBlanks();
       if (in.atEnd()) break;
       if (counts.size() >= 65535) return false;

@@ -1,7 +1,8 @@
 #pragma once
 // Text data files whose header names its values: Jade MDI (a dated title
 // line and one line of scan values) and Bruker UXD (one "_KEY=value" line per
-// value, then the counts after "_COUNTS").
+// value, then the counts after "_COUNTS", or angle and count pairs, one a
+// line, after "_2THETACOUNTS").
 //
 // Readers answer true when they read the file and false when they reject it;
 // open errors are raised. Writers write the points FirstIndex to LastIndex and

@@ -83,6 +83,19 @@ std::string nthField(std::string_view text, int n, char delimiter, bool collapse
   return ExtractField(text, n, delimiter, collapse);
 }
 
+std::vector<std::string_view> leadingTokens(std::string_view line, std::size_t most) {
+  std::vector<std::string_view> tokens;
+  std::size_t i = 0;
+  while (tokens.size() < most) {
+    while (i < line.size() && static_cast<unsigned char>(line[i]) <= 32) ++i;
+    if (i >= line.size()) break;
+    const std::size_t start = i;
+    while (i < line.size() && static_cast<unsigned char>(line[i]) > 32) ++i;
+    tokens.push_back(line.substr(start, i - start));
+  }
+  return tokens;
+}
+
 std::string upperAscii(std::string_view text) {
   std::string out(text);
   for (char& c : out)

@@ -91,6 +91,10 @@ std::vector<std::string> blankFields(std::string_view text);
 // the whole text).
 std::string nthField(std::string_view text, int n, char delimiter, bool collapse);
 
+// The first `most` texts of a line separated by characters of code 32 or
+// lower (blanks, tabs).
+std::vector<std::string_view> leadingTokens(std::string_view line, std::size_t most);
+
 // Upper case of the letters a-z only, whatever the locale.
 std::string upperAscii(std::string_view text);
 

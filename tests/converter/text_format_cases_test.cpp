@@ -448,6 +448,23 @@ TEST(UxdReader, FinalCountsAndLineEnds) {
   }
 }
 
+TEST(UxdReader, AngleAndCountPairs) {
+  // The start from the header, or from the first angle when it has none;
+  // angles within half a step of the scan's.
+  Read r = readBytes(ReadBrukerUxd, "_STEPSIZE=0.015592\n_START=3.0\n_2THETACOUNTS\n3.000\t187\n3.016\t183\n\n3.031\t0\n");
+  ASSERT_TRUE(r.ok);
+  EXPECT_EQ(r.scan.Start, 3.0);
+  EXPECT_EQ(r.scan.Counts, (std::vector<float>{187, 183, 0}));
+  EXPECT_DOUBLE_EQ(r.scan.Finish, 3.031184);
+  TScan stale;
+  stale.Step = 0.5;
+  stale.Start = 99.0;
+  r = readBytes(ReadBrukerUxd, "_2THETACOUNTS\r\n10.0 1 9\r\n10.5 2\r\n11.0 3", stale);
+  ASSERT_TRUE(r.ok);
+  EXPECT_EQ(r.scan.Start, 10.0);
+  EXPECT_EQ(r.scan.Counts, (std::vector<float>{1, 2, 3}));
+}
+
 TEST(UxdReader, Rejections) {
   std::string many = "_STEPSIZE=0.01\r\n_COUNTS\r\n";
   for (int i = 0; i < 70000; ++i) many += "1\r\n";
@@ -458,7 +475,10 @@ TEST(UxdReader, Rejections) {
       {"70000 counts", many},
       {"no _COUNTS", "_STEPSIZE=0.01\r\n_START=1\r\n"},
       {"nothing after _COUNTS", "_STEPSIZE=0.01\r\n_COUNTS\r\n\r\n"},
-      {"angle and count pairs", "_STEPSIZE=0.01\r\n_2THETACOUNTS\r\n1.0\t5\r\n"},
+      {"pair off the scan", "_STEPSIZE=0.1\r\n_START=1\r\n_2THETACOUNTS\r\n1.0 5\r\n1.16 6\r\n"},
+      {"pair without its count", "_STEPSIZE=0.1\r\n_2THETACOUNTS\r\n1.0 5\r\n1.1\r\n1.2 7\r\n"},
+      {"pairs without a step", "_2THETACOUNTS\r\n1.0 5\r\n1.1 6\r\n"},
+      {"pair with text", "_STEPSIZE=0.1\r\n_2THETACOUNTS\r\n1.0 5\r\n1.1 x\r\n"},
       {"text count", "_STEPSIZE=0.01\r\n_COUNTS\r\n1 x\r\n"},
       {"zero step", "_STEPSIZE=0\r\n_COUNTS\r\n1 2\r\n"},
       {"empty file", ""},

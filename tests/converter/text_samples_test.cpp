@@ -73,6 +73,9 @@ const Sample kSamples[] = {
     // Its bank line states 2415 points, its lines hold 2395 counts: the
     // fields of the missing lines read as 0.
     {"gsas/PrSrMnO.gda", ReadGsas, 6, 2415, 6.0, 0.05, 29, 2395, 15, nullptr, 0, 0},
+    // Angle and count pairs after "_2THETACOUNTS", LF line ends; its angles
+    // are the positions measured, within half a step of the scan.
+    {"bruker-uxd/BT86_.UXD", ReadBrukerUxd, 12, 2374, 3.0, 0.015592, 187, 2374, 269, "uxd", 0, 0.0078},
 };
 
 TEST(TextSamples, RealFilesRead) {
@@ -234,16 +237,6 @@ TEST(TextSamples, EveryFileToEveryFormatAndBackToAscii) {
       }
     }
   }
-}
-
-// BT86's counts follow "_2THETACOUNTS" as angle and count pairs; the reader
-// reads counts after "_COUNTS" only, so the file is counted as skipped, with
-// no counts left behind.
-TEST(TextSamples, UxdWithAngleCountPairsIsSkipped) {
-  QM_REQUIRE_SAMPLE(path, "bruker-uxd/BT86_.UXD");
-  TScan s;
-  EXPECT_FALSE(ReadBrukerUxd(QString::fromStdString(path), s));
-  EXPECT_TRUE(s.Counts.empty());
 }
 
 } // namespace
