@@ -1144,7 +1144,9 @@ void Tformdata::buildPageProfile() {
   outer->addLayout(columns);
   outer->addStretch(1);
 
-  int rows[3] = {0, 0, 0};
+  // The Refine boxes of this page carry their caption above their column.
+  int rows[3] = {1, 1, 1};
+  for (auto* col : cols) col->addWidget(caption(kRefine), 0, 2, 1, 3, Qt::AlignLeft);
   auto head = [&](int col, const QString& text) {
     auto* l = heading(text);
     l->setWordWrap(true);
@@ -1155,8 +1157,6 @@ void Tformdata::buildPageProfile() {
                  QComboBox*& combo, const char* cname, bool comboEnabled,
                  QLabel*& number, const char* nname, QLineEdit*& cw, const char* cwname) {
     edit(value, vname, QString::fromLatin1(start), 8, nullptr, 56);
-    // No room for a caption beside 25 rows in three columns: the box tells
-    // its meaning in its tool tip.
     check(box, bname, QString());
     box->setToolTip(kRefine);
     multiplier(combo, cname);
@@ -1229,7 +1229,7 @@ void Tformdata::buildPageProfile() {
   row(2, "nch", QStringLiteral("NC:"), QM_NM(nch), ".000", QM_NM(chkcnch), QM_NM(combonch),
       true, QM_NM(Label187), QM_NM(cnch));
   row(2, "sp7", QStringLiteral("SP7 Asymmetry  factor:"), QM_NM(sp7), ".000", QM_NM(chkcsp7), QM_NM(combosp7), false, QM_NM(Label188), QM_NM(csp7));
-  for (auto* col : cols) col->setRowStretch(12, 1);
+  for (auto* col : cols) col->setRowStretch(13, 1);
 }
 
 // ---- page "Plotter Controls" ---------------------------------------------------------

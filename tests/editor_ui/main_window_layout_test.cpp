@@ -79,8 +79,18 @@ protected:
   std::unique_ptr<Tformdata> window;
 };
 
-TEST_F(MainWindowLayout, NoPageHasOverlappingCutOrHiddenControls) {
-  const QString shots = qEnvironmentVariable("QM_SCREENSHOT_DIR");
+class MainWindowLayoutCheck : public MainWindowLayout,
+                              public ::testing::WithParamInterface<bool> {};
+
+// Without and with every multiplier box shown (as when every value is refined).
+TEST_P(MainWindowLayoutCheck, NoPageHasOverlappingCutOrHiddenControls) {
+  const bool allRefined = GetParam();
+  if (allRefined)
+    for (const auto* members :
+         {&window->globalMembers, &window->atomMembers, &window->profileMembers})
+      for (const quarnel::RefineMember& mb : *members) mb.combo->show();
+  QString shots = qEnvironmentVariable("QM_SCREENSHOT_DIR");
+  if (!shots.isEmpty() && allRefined) shots += QStringLiteral("/refined");
   for (int i = 0; i < window->paginas->count(); ++i) {
     showPage(i);
     QWidget* page = window->paginas->widget(i);
@@ -153,5 +163,7 @@ TEST_F(MainWindowLayout, NoPageHasOverlappingCutOrHiddenControls) {
     window->grab().save(shots + QStringLiteral("/welcome.png"));
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Multipliers, MainWindowLayoutCheck, ::testing::Bool());
 
 } // namespace
