@@ -2,6 +2,7 @@
 // hand from the layout tables (fields, widths, justification, comments) and
 // compared with what ComposeIcf produces. Values and codewords are chosen
 // distinct so that a field in the wrong place or order shows.
+#include "editor/core/icf_reader.h"
 #include "editor/core/icf_writer.h"
 
 #include "qstring_print.h"
@@ -366,6 +367,15 @@ TEST(IcfLayoutPhase, AlignedValueFillingItsColumnsIsNotPushed) {
   const QStringList l = d.compose();
   EXPECT_EQ(l[13], "O1      4 O-2   .3333333.6666667 .250000 0.50000 1.00000  LBL M NTYP x y z B So");
   EXPECT_EQ(l[10 + 3 + 4 + 6], ".1234567    .000    .100" + blanks(33) + "PREF1 PREF2 R/RCF_ASYM");
+  // Read by columns, every value comes back whole.
+  const IcfDocument back = ParseIcf(IcfBytes(l));
+  ASSERT_EQ(back.sample.numFases(), 1);
+  const Fase& g = back.sample.fases[0];
+  EXPECT_EQ(StrToFloatDot(g.getG1()), StrToFloatDot(".1234567"));
+  ASSERT_EQ(g.numAtomos(), 1);
+  EXPECT_EQ(StrToFloatDot(g.atomos[0].getX()), StrToFloatDot(".3333333"));
+  EXPECT_EQ(StrToFloatDot(g.atomos[0].getY()), StrToFloatDot(".6666667"));
+  EXPECT_EQ(StrToFloatDot(g.atomos[0].getZ()), 0.25L);
 }
 
 // ---------------------------------------------------------------------------
@@ -423,6 +433,79 @@ TEST(IcfLayoutTies, TieRowBesideAPlainRow) {
   const QStringList l = d.compose();
   EXPECT_EQ(l[10 + 4], blanks(16) + "   41.00   31.00   41.00     .00     .00  CODEWORDS");
   EXPECT_EQ(l[10 + 3 + 4 + 5], "   21.00   21.00   11.00     .00     .00   21.00");
+}
+
+// ---------------------------------------------------------------------------
+// The order of every optional line in one file: line 2.2, a region, a set
+// given as a table, the am/mon lines, lines 9 and 10, a phase without atoms
+// and the line-printer plot.
+
+TEST(IcfLayoutWhole, EveryOptionalLineInItsPlace) {
+  LayoutDoc d;
+  d.g.optnbckgd = 3;
+  d.g.optias = 2;
+  d.g.optfondo = 1;
+  d.g.excludedRegions = {{"0", "5,5"}};
+  IcfScatteringSet set;
+  set.mode = "0";
+  set.nam = "Cu";
+  set.dfp = "-1.9";
+  set.dfpp = "0.6";
+  set.aw = "63.55";
+  set.pairs = {{"0.0", "29."}, {"0.5", "12,5"}};
+  d.g.scatteringSets = {set};
+  d.g.ipl = true;
+  d.g.iscale = "1000";
+  d.g.idif = "200";
+  d.addPhase("Empty");
+  d.refine(-1, -1, {"am", "mon2", "back2"});
+  d.refine(0, -1, {"sf"});
+  const QString none = "     .00";
+  const QStringList want = {
+      "",
+      "   0   5   1  -1   1   1   0   1   0   1   1   0" + blanks(9) + "LINE 2.1",
+      "   2   1" + blanks(49) + "LINE 2.2",
+      "01211 10000 10000 000" + blanks(36) + "LINE 3",
+      " 1.54050 1.54430  .50000 90.0000  8.0000   .8009  1.0000 45.0000   .0000",
+      "   5 .10 .95 .95 .95 .95" + blanks(33) + "CYCLS EPS RELAX P_CALC",
+      "      0.     5.5",
+      "Cu      -1.9     0.6   63.55",
+      "     0.0     29.",
+      "     0.5    12.5",
+      "-100",
+      "       4" + blanks(49) + "PARAMS REFINED",
+      "   .0000   .0000   .0000   .0000   .0000  1.0000   .0000 ZER DISP TRANS p q r t",
+      none.repeated(7) + " CODEWORDS",
+      "   .0000   .0000   .0000" + blanks(33) + "AM MON1 MON2",
+      "   11.00     .00   21.00" + blanks(33) + "CODEWORDS",
+      "      .00      .00      .00      .00      .00      .00   BACKGROUND",
+      "      .00    31.00      .00      .00      .00      .00   CODEWORDS",
+      "Empty" + blanks(52) + "PHASE NUMBER  1",
+      "   0     1.0000  .00 .00 .00" + blanks(7 + 22) + "#ATMS #FU AFQPA PREFDIR",
+      blanks(57) + "SPACE GROUP",
+      "",
+      ".139E-02    .000" + blanks(41) + "SCALE Bo(OVERALL)",
+      "   41.00" + none,
+      "    .000    .000    .100    .000    .000    .000    .000 U V W CT Z X Y",
+      none.repeated(7),
+      QString("  .00000").repeated(6) + blanks(9) + "CELL PARAMETERS",
+      none.repeated(6),
+      "    .000    .000    .100" + blanks(33) + "PREF1 PREF2 R/RCF_ASYM",
+      none.repeated(3),
+      "    .100    .000    .000" + blanks(33) + "NA NB NC (MIX_PARAMS)",
+      none.repeated(3),
+      "    .000    .000    .000" + blanks(33) + "NA NB NC (HIGH SIDE)",
+      none.repeated(3),
+      "    .000" + blanks(49) + "PEARSON ASYM.FACTOR",
+      none,
+      "    1000     200" + blanks(41) + "LINE PRINTER PLOT",
+  };
+  const QStringList l = d.compose();
+  EXPECT_EQ(l.size(), want.size());
+  expectLines(l, 0, want);
+  const QByteArray bytes = IcfBytes(l);
+  EXPECT_EQ(bytes.count("\r\n"), want.size());
+  EXPECT_TRUE(bytes.endsWith("LINE PRINTER PLOT\r\n"));
 }
 
 } // namespace
