@@ -1435,6 +1435,9 @@ void Tformdata::connectHandlers() {
     }
     platform::guarded([this] { menuusedClick(); });
   });
+  connectFileMenu();
+  connectGlobalRefineBoxes();
+  connectMultiplierBoxes();
 }
 
 } // namespace quarnel

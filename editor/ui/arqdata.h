@@ -118,6 +118,27 @@ public:
   void ReadICF();
   void ReadICF(const QString& path);
 
+  // File menu and the ICF page's "Save" (formdata_filemenu.cpp).
+  void NewInputControlFile1Click();
+  void OpenInputControlFile1Click();
+  void Save1Click();
+  void Saveas1Click();
+  void Exit1Click();
+  void Button3Click();
+  // The lines of Memo1 as the file holds them: Latin-1, each ended by CR LF.
+  QByteArray memoFileBytes() const;
+
+  // Refine boxes of page "Refinable Global Parameters" (formdata_refine_global.cpp):
+  // the handler of every global box, and the availability of the controls whose
+  // lines the file carries only under some background models or plot options.
+  void globalRefineClick(const RefineMember& member);
+  void applyGlobalAvailability();
+  void applyPlotterAvailability();
+
+  // Multiplier boxes of every refinable value (formdata_multipliers.cpp).
+  void multiplierChange(const RefineMember& member);
+  void multiplierFocusOut(const RefineMember& member);
+
   // The refinable values of the three pages, in the order of their pages.
   QVector<RefineMember> globalMembers;  // page "Refinable Global Parameters"
   QVector<RefineMember> atomMembers;    // the shown atom on page "Phases"
@@ -312,6 +333,13 @@ private:
   void buildHidden();
   void buildMenus();
   void connectHandlers();
+  void connectFileMenu();
+  void connectGlobalRefineBoxes();
+  void connectMultiplierBoxes();
+  QString askSaveName(const QString& proposedName);
+  void saveMemo(const QString& path) const;
+  void saveUnderNewName(const QString& proposedName);
+  void composeForSaving();
 
   QWidget* client_ = nullptr;
   int codewordsSubscription_ = 0;
@@ -337,5 +365,8 @@ extern bool scatterBarActive;
 // Shows the physically based background dialog modally (through
 // platform::runModal, which tests replace).
 void showBackgroundDialog();
+
+// True for a text of the codeword's multiplier form: one digit, ".", two digits.
+bool IsMultiplierText(const QString& text);
 
 } // namespace quarnel

@@ -240,9 +240,10 @@ const ControlCase kControls[] = {
     {"t", Kind::Edit, ".0000", true, false, kSkip, kSkip, 7},
     {"back1", Kind::Edit, ".00", true, false, kSkip, kSkip, 7},
     {"back6", Kind::Edit, ".00", true, false, kSkip, kSkip, 7},
-    {"am", Kind::Edit, ".0000", true, false, kSkip, kSkip, 8},
-    {"mon1", Kind::Edit, ".0000", true, false, kSkip, kSkip, 8},
-    {"mon2", Kind::Edit, ".0000", true, false, kSkip, kSkip, 8},
+    // am, mon1 and mon2 are written only under background model 3.
+    {"am", Kind::Edit, ".0000", false, false, kSkip, kSkip, 8},
+    {"mon1", Kind::Edit, ".0000", false, false, kSkip, kSkip, 8},
+    {"mon2", Kind::Edit, ".0000", false, false, kSkip, kSkip, 8},
     {"CheckBox38", Kind::Check, "Optional parameters (used only in TARQ 9807)", false, false, 0},
     {"flzer", Kind::Edit, ".0000", true, true},
     {"fback6", Kind::Edit, ".0000", true, true},
