@@ -512,11 +512,14 @@ TEST_F(MainWindow, RefinableValuesStartWithTheirTextsLimitsAndCombos) {
       SCOPED_TRACE(e.name);
       EXPECT_EQ(mb.name, QString::fromLatin1(e.name));
       EXPECT_EQ(mb.value->text(), QString::fromLatin1(e.value));
-      EXPECT_EQ(mb.value->isEnabled(), page.valueEnabled);
+      // am, mon1 and mon2 are written only under background model 3, which
+      // is not the start model.
+      const bool optional = page.members == &window->globalMembers && i >= 13;
+      EXPECT_EQ(mb.value->isEnabled(), page.valueEnabled && !optional);
       EXPECT_EQ(typedLength(mb.value), e.limit);
       EXPECT_EQ(mb.combo->isEnabled(), e.comboEnabled);
       EXPECT_EQ(mb.codeword->text(), QString::fromLatin1(e.codeword));
-      EXPECT_EQ(mb.box->isEnabled(), page.valueEnabled);
+      EXPECT_EQ(mb.box->isEnabled(), page.valueEnabled && !optional);
     }
   }
 }
