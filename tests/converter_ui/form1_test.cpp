@@ -521,3 +521,26 @@ TEST_F(Form1Test, FaultsOfTheSettingsToldBeforeTheBatch) {
   EXPECT_FALSE(QFileInfo::exists(path("b.dat")));
   EXPECT_EQ(Progress->Skipped->text(), QStringLiteral("1 file(s) skipped"));
 }
+
+TEST_F(Form1Test, MainAndProgressWindowsReadableAfterABatch) {
+  QStringList files;
+  for (const char* name : {"first.rd", "second.rd", "third.rd"}) {
+    files << path(QString::fromLatin1(name));
+    writeFile(files.back(), name == std::string("second.rd") ? "junk" : "SCAN 10 0.5 5");
+  }
+  ReadProc = fakeReader();
+  select(files);
+  WriteProc = fakeWriter();
+  Form1->show();
+  convert();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(qmtest::layoutFaults(Form1), QStringList());
+  EXPECT_EQ(qmtest::layoutFaults(Progress), QStringList());
+  // Under a real display (xvfb-run) the two windows can be saved for a look.
+  const QString shots = qEnvironmentVariable("QM_SCREENSHOT_DIR");
+  if (!shots.isEmpty()) {
+    QTest::qWait(200);
+    EXPECT_TRUE(Form1->grab().save(shots + QStringLiteral("/morvane_main.png")));
+    EXPECT_TRUE(Progress->grab().save(shots + QStringLiteral("/morvane_progress.png")));
+  }
+}
