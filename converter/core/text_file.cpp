@@ -171,7 +171,13 @@ std::string formatReal(long double value, int width, int decimals) {
   } else {
     // 18 significant digits of the exact value, ties to even: d.ddd...e+XX
     char buf[64];
-    const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, 17);
+    // A value that a double holds exactly takes the much faster double
+    // conversion; both give the exact value's digits rounded half to even.
+    const long double magnitude = std::fabs(value);
+    const double asDouble = static_cast<double>(magnitude);
+    const auto res = static_cast<long double>(asDouble) == magnitude
+                         ? std::to_chars(buf, buf + sizeof buf, asDouble, std::chars_format::scientific, 17)
+                         : std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, 17);
     const std::string_view sci(buf, static_cast<std::size_t>(res.ptr - buf));
     std::string digits;
     digits += sci[0];
