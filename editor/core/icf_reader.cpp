@@ -241,9 +241,12 @@ void Parser::line2() {
   g_.optnprof = f[1];
   if (phaseCount_ < 0) fail(QStringLiteral("the number of phases, %1, is negative.").arg(f[2]));
   g_.Label49 = QString::number(phaseCount_);
-  if (backgroundField_ >= 2) g_.optnbckgd = 2;
-  else if (backgroundField_ >= 0) g_.optnbckgd = backgroundField_;
-  else g_.optnbckgd = 3;
+  if (backgroundField_ >= 2)
+    g_.optnbckgd = 2;
+  else if (backgroundField_ >= 0)
+    g_.optnbckgd = backgroundField_;
+  else
+    g_.optnbckgd = 3;
   regionCount_ = f[4] > 0 ? f[4] : 0;
   setCount_ = f[5] > 0 ? f[5] : 0;
   g_.optinstrm = f[6];
@@ -317,7 +320,8 @@ void Parser::line3() {
 void Parser::pairLines(int count, std::vector<IcfPair>& into, const QString& what) {
   into.clear();
   for (int k = 1; k <= count; ++k) {
-    const QString& line = next([&] { return QStringLiteral("%1 %2 of %3").arg(what).arg(k).arg(count); });
+    const QString& line =
+        next([&] { return QStringLiteral("%1 %2 of %3").arg(what).arg(k).arg(count); });
     const QStringList w = words(line);
     QString first, second;
     if (w.size() >= 2) {
@@ -346,7 +350,9 @@ void Parser::scatteringSets(int count) {
   doc_.hasScatteringSetLines = true;
   const bool neutron = jobType_ == 1 || jobType_ == 3;
   for (int s = 1; s <= count; ++s) {
-    const auto what = [s, count] { return QStringLiteral("scattering set %1 of %2").arg(s).arg(count); };
+    const auto what = [s, count] {
+      return QStringLiteral("scattering set %1 of %2").arg(s).arg(count);
+    };
     const QString& head = next(what);
     IcfScatteringSet set;
     set.nam = field(head, 1, 4);
@@ -387,7 +393,8 @@ void Parser::refinedCount() {
   const QString& line = next(QStringLiteral("line 6 (the number of refined parameters)"));
   doc_.maxsText = field(line, 1, 8);
   maxs_ = toInt(doc_.maxsText);
-  if (maxs_ < 0) fail(QStringLiteral("the number of refined parameters, %1, is negative.").arg(maxs_));
+  if (maxs_ < 0)
+    fail(QStringLiteral("the number of refined parameters, %1, is negative.").arg(maxs_));
   // Every refined parameter needs a codeword of at least two characters in
   // the file: a larger count is no count of this file.
   if (static_cast<qsizetype>(maxs_) > textSize_)
@@ -406,7 +413,8 @@ void Parser::globalCodewords(const QString& line, const std::vector<std::pair<in
     const QString t = field(line, ranges[i].first, ranges[i].second);
     ++i;
     doc_.globalCodewords.emplace_back(name, t);
-    const int number = codewordNumber(t, [&] { return QStringLiteral("\"%1\"").arg(name); }, false);
+    const int number = codewordNumber(
+        t, [&] { return QStringLiteral("\"%1\"").arg(name); }, false);
     if (number > 0) fileRow(number, -1, -1, name, t);
   }
 }
@@ -448,13 +456,16 @@ void Parser::phase(int p) {
   }
 
   // P3: space group.
-  f.setSpaceGroup(field(next([&] { return QStringLiteral("the space-group line of %1").arg(which()); }), 1, 57));
+  f.setSpaceGroup(field(
+      next([&] { return QStringLiteral("the space-group line of %1").arg(which()); }), 1, 57));
 
   // The atoms; a phase without atoms has one empty line instead.
   for (int a = 1; a <= atoms; ++a) atom(p, a, f, atomCodewords);
   if (atoms == 0) {
-    if (!atEnd() && allBlank(peek())) ++pos_;
-    else doc_.olderLayout = true;
+    if (!atEnd() && allBlank(peek()))
+      ++pos_;
+    else
+      doc_.olderLayout = true;
   }
 
   // P4 to P17: value lines and their codeword lines.
@@ -481,11 +492,14 @@ void Parser::phase(int p) {
   int numbers[Fase::kValueCount] = {};
   for (const Block& b : blocks) {
     const char* what = b.what;
-    const QString& values = next([&] { return QStringLiteral("the %1 of %2").arg(QString::fromLatin1(what), which()); });
+    const QString& values = next(
+        [&] { return QStringLiteral("the %1 of %2").arg(QString::fromLatin1(what), which()); });
     // Every field of these lines is 8 columns wide.
     for (int i = 0; i < b.count; ++i) f.setText(b.values[i], field(values, 1 + 8 * i, 8 + 8 * i));
-    const QString& codes =
-        next([&] { return QStringLiteral("the codewords of the %1 of %2").arg(QString::fromLatin1(what), which()); });
+    const QString& codes = next([&] {
+      return QStringLiteral("the codewords of the %1 of %2")
+          .arg(QString::fromLatin1(what), which());
+    });
     for (int i = 0; i < b.count; ++i) {
       const int v = b.values[i];
       const QString t = field(codes, 1 + 8 * i, 8 + 8 * i);
@@ -561,8 +575,10 @@ void Parser::atom(int p, int a, Fase& f, std::vector<IcfAtomCodewords>& codeword
         t, [&] { return QStringLiteral("\"%1\" of %2").arg(name(), which()); }, occupancy);
     numbers[r] = n;
     if (n == 0) return;
-    if (n > 0) fileRow(n, k, j, name(), t);
-    else fileOccupancyLink(-n, k, j, t);
+    if (n > 0)
+      fileRow(n, k, j, name(), t);
+    else
+      fileOccupancyLink(-n, k, j, t);
     at.setFlag(r, 1);
     at.setMultiplier(r, CodewordMultiplier(t));
   };
@@ -578,10 +594,14 @@ void Parser::atom(int p, int a, Fase& f, std::vector<IcfAtomCodewords>& codeword
     const int nz = numbers[Atomo::rZ];
     QString tie;
     int row = 0;
-    if (nx > 0 && ny == nx && nz == nx) tie = QStringLiteral("x y z"), row = nx;
-    else if (nx > 0 && ny == nx) tie = QStringLiteral("x y"), row = nx;
-    else if (nx > 0 && nz == nx) tie = QStringLiteral("x z"), row = nx;
-    else if (ny > 0 && nz == ny) tie = QStringLiteral("y z"), row = ny;
+    if (nx > 0 && ny == nx && nz == nx)
+      tie = QStringLiteral("x y z"), row = nx;
+    else if (nx > 0 && ny == nx)
+      tie = QStringLiteral("x y"), row = nx;
+    else if (nx > 0 && nz == nx)
+      tie = QStringLiteral("x z"), row = nx;
+    else if (ny > 0 && nz == ny)
+      tie = QStringLiteral("y z"), row = ny;
     if (row > 0) doc_.codewordRows[static_cast<std::size_t>(row)].parameter = tie;
   }
   file(Atomo::rIsoB, field(a2, 41, 48));
@@ -591,7 +611,8 @@ void Parser::atom(int p, int a, Fase& f, std::vector<IcfAtomCodewords>& codeword
   const int betaTexts[] = {Atomo::kBeta11, Atomo::kBeta22, Atomo::kBeta33,
                            Atomo::kBeta12, Atomo::kBeta13, Atomo::kBeta23};
   for (int i = 0; i < 6; ++i) at.setText(betaTexts[i], field(a3, 1 + 8 * i, 8 + 8 * i));
-  const QString& a4 = next([&] { return QStringLiteral("the beta codeword line of %1").arg(which()); });
+  const QString& a4 =
+      next([&] { return QStringLiteral("the beta codeword line of %1").arg(which()); });
   for (int i = 0; i < 6; ++i) file(Atomo::rBeta11 + i, field(a4, 1 + 8 * i, 8 + 8 * i));
 
   f.atomos.push_back(std::move(at));
@@ -622,16 +643,16 @@ IcfDocument Parser::parse() {
     // with five flag columns and line 2.2 with a right-justified number.
     const QString head = columns(l, 1, 5);
     const QString tail = rightTrimmed(l);
-    const bool line3 =
-        tail.endsWith(QStringLiteral("LINE 3")) ||
-        (!tail.endsWith(QStringLiteral("LINE 2.2")) && head.size() == 5 &&
-         !std::any_of(head.begin(), head.end(), isBlank));
+    const bool line3 = tail.endsWith(QStringLiteral("LINE 3")) ||
+                       (!tail.endsWith(QStringLiteral("LINE 2.2")) && head.size() == 5 &&
+                        !std::any_of(head.begin(), head.end(), isBlank));
     if (line3) {
       --pos_;
       doc_.olderLayout = true;
     } else {
       const QStringList w = words(columns(l, 1, 57));
-      if (w.size() < 2) fail(QStringLiteral("two choices of the physically based background are expected."));
+      if (w.size() < 2)
+        fail(QStringLiteral("two choices of the physically based background are expected."));
       g_.optias = toInt(w[0]);
       g_.optfondo = toInt(w[1]);
       if (g_.optias < 0 || g_.optfondo < 0)
@@ -684,8 +705,8 @@ IcfDocument Parser::parse() {
   const int model = g_.optnbckgd;
   if (model == 3) {
     const QString& l = next(QStringLiteral("the am, mon1, mon2 line"));
-    const bool amLine = !isBackgroundLine(l) &&
-                        (l.contains(QStringLiteral("AM MON1 MON2")) || allBlank(columns(l, 25, 54)));
+    const bool amLine = !isBackgroundLine(l) && (l.contains(QStringLiteral("AM MON1 MON2")) ||
+                                                 allBlank(columns(l, 25, 54)));
     if (amLine) {
       g_.am = field(l, 1, 8);
       g_.mon1 = field(l, 9, 16);
@@ -734,12 +755,10 @@ IcfDocument ParseIcf(const QByteArray& bytes) { return Parser(bytes).parse(); }
 IcfDocument ReadIcfFile(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly))
-    throw IcfReadError(
-        QStringLiteral("Cannot open file \"%1\": %2").arg(path, file.errorString()));
+    throw IcfReadError(QStringLiteral("Cannot open file \"%1\": %2").arg(path, file.errorString()));
   const QByteArray bytes = file.readAll();
   if (file.error() != QFileDevice::NoError)
-    throw IcfReadError(
-        QStringLiteral("Cannot read file \"%1\": %2").arg(path, file.errorString()));
+    throw IcfReadError(QStringLiteral("Cannot read file \"%1\": %2").arg(path, file.errorString()));
   try {
     return ParseIcf(bytes);
   } catch (const IcfReadError& e) {

@@ -183,7 +183,8 @@ void Tformdata::ReadICF(const QString& path) {
       setText(edit, text);
   for (const RefineMember& member : globalMembers) {
     const QString codeword = doc.globalCodeword(member.name);
-    if (member.codeword) setText(member.codeword, codeword.isEmpty() ? QStringLiteral("00.0000") : codeword);
+    if (member.codeword)
+      setText(member.codeword, codeword.isEmpty() ? QStringLiteral("00.0000") : codeword);
     const bool refined = codewordNumberOf(codeword) != 0;
     member.box->setChecked(refined);
     member.combo->setVisible(refined);
@@ -231,8 +232,15 @@ void Tformdata::ReadICF(const QString& path) {
       if (refined) member.combo->setEditText(f.text(value + Fase::kMultiplierOffset));
     }
   } else {
-    for (QLineEdit* edit : {phsnm, fu, afqpa, pref1, pref2, pref3, symb, wtis}) setText(edit, QString());
+    // No phase: nothing of the phases read before stays ticked.
+    for (QLineEdit* edit : {phsnm, fu, afqpa, pref1, pref2, pref3, symb, wtis})
+      setText(edit, QString());
     Label57->setText(QStringLiteral("0"));
+    for (const RefineMember& member : profileMembers) {
+      if (member.codeword) setText(member.codeword, QString());
+      member.box->setChecked(false);
+      member.combo->setEnabled(false);
+    }
   }
   for (QWidget* w : phaseControls) w->setEnabled(hasPhase);
 
@@ -252,7 +260,8 @@ void Tformdata::ReadICF(const QString& path) {
         if (member.name == QLatin1String(Atomo::codewordName(i))) r = i;
       if (r < 0) continue;
       setText(member.value, atom.text(Atomo::kX + r));
-      if (member.codeword) setText(member.codeword, doc.atomCodewords[0][0][static_cast<std::size_t>(r)]);
+      if (member.codeword)
+        setText(member.codeword, doc.atomCodewords[0][0][static_cast<std::size_t>(r)]);
       const bool refined = atom.flag(r) != 0;
       member.box->setChecked(refined);
       member.combo->setVisible(refined);

@@ -305,9 +305,14 @@ TEST_F(ReadIcfWindow, NoAtomControlsOfThePreviousDocumentStay) {
   EXPECT_TRUE(w.CheckBox25->isChecked());
   EXPECT_TRUE(w.combosf->isEnabled());
 
+  w.ReadICF(fixturePath("two_phases.in"));
+  ASSERT_TRUE(w.chkca->isChecked());
   w.ReadICF(fixturePath("no_phase.in"));
   EXPECT_FALSE(w.phsnm->isEnabled());
   EXPECT_EQ(w.phsnm->text(), "");
+  EXPECT_FALSE(w.chkca->isChecked());
+  EXPECT_FALSE(w.comboa->isEnabled());
+  EXPECT_FALSE(w.chkatx->isChecked());
   EXPECT_FALSE(w.Button8->isEnabled());
   EXPECT_EQ(theAmostra.numFases(), 0);
 }
