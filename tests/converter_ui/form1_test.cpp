@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -255,6 +256,13 @@ TEST_F(Form1Test, FirstFileRejectedOrFromAnOtherTube) {
   EXPECT_EQ(Form1->Edit1->text(), path("junk.rd"));
   EXPECT_EQ(Form1->StartAngle->storedValue(), 0);
   EXPECT_TRUE(errors.isEmpty());
+  // A reader error shows the error box; the selection has changed already.
+  ReadProc = [](const QString&, TScan&) -> bool { throw std::runtime_error("Read beyond end of file"); };
+  select({path("junk.rd"), path("junk.rd")});
+  EXPECT_EQ(errors, QStringList({"Read beyond end of file"}));
+  EXPECT_EQ(Form1->Edit1->text(), QStringLiteral("2 files selected"));
+  errors.clear();
+  ReadProc = fakeReader();
   // Anode "Other": the lists are enabled even for a format that disables them.
   writeFile(path("other.rd"), "SCAN 10 0.5 21 1 6 1.2345");
   select({path("other.rd")});
@@ -459,6 +467,52 @@ TEST_F(Form1Test, CancelBetweenFiles) {
   EXPECT_FALSE(QFileInfo::exists(path("f3.dat")));
   EXPECT_EQ(Progress->Converted->text(), QStringLiteral("2 file(s) converted"));
   EXPECT_TRUE(Progress->OK->isEnabled());
+  // Esc presses Cancel too.
+  WriteProc = fakeWriter([](const QString& name) {
+    if (name.endsWith("f1b.dat")) QTest::keyClick(Progress, Qt::Key_Escape);
+  });
+  convert();
+  EXPECT_TRUE(QFileInfo::exists(path("f1b.dat")));
+  EXPECT_FALSE(QFileInfo::exists(path("f2b.dat")));
+  EXPECT_EQ(Progress->Converted->text(), QStringLiteral("1 file(s) converted"));
+}
+
+TEST_F(Form1Test, ClosingTheWindowDuringABatchStopsItFirst) {
+  QStringList files;
+  for (int i = 1; i <= 3; ++i) {
+    files << path(QStringLiteral("f%1.rd").arg(i));
+    writeFile(files.back(), "SCAN 10 0.5 5");
+  }
+  ReadProc = fakeReader();
+  select(files);
+  Form1->show();
+  WriteProc = fakeWriter([](const QString& name) {
+    if (name.endsWith("f1.dat")) QTest::mouseClick(Form1->Button5, Qt::LeftButton);
+  });
+  convert();
+  EXPECT_TRUE(QFileInfo::exists(path("f1.dat")));
+  EXPECT_FALSE(QFileInfo::exists(path("f2.dat")));
+  ASSERT_NE(Scan, nullptr); // the record outlived the batch
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(Form1->isVisible());
+}
+
+TEST_F(Form1Test, TodaysDateLeavesTheOutputItsWritingTime) {
+  writeFile(path("a.rd"), "SCAN 10 0.5 5");
+  {
+    QFile f(path("a.rd"));
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    f.setFileTime(QDateTime(QDate(2001, 2, 3), QTime(4, 5, 6)), QFileDevice::FileModificationTime);
+  }
+  ReadProc = fakeReader();
+  select({path("a.rd")});
+  WriteProc = fakeWriter();
+  convert();
+  EXPECT_EQ(QFileInfo(path("a.dat")).lastModified(), QDateTime(QDate(2001, 2, 3), QTime(4, 5, 6)));
+  QTest::mouseClick(Form1->OutputDate->button(1), Qt::LeftButton);
+  EXPECT_EQ(Form1->OutputDate->itemIndex(), 1);
+  convert();
+  EXPECT_GT(QFileInfo(path("ab.dat")).lastModified().date().year(), 2020);
 }
 
 TEST_F(Form1Test, WriterErrorLeavesTheProgressWindowClosable) {
