@@ -10,11 +10,21 @@
 #include "converter/core/philips_rd.h"
 #include "binary_fixture.h"
 
+#include "converter/core/file_io.h"
+
 #include <gtest/gtest.h>
 
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <map>
 #include <string>
+#include <vector>
 
 namespace morvane {
 namespace {
@@ -570,6 +580,135 @@ TEST(BinaryLayoutReview, DiffracV1FileWrittenBack) {
   f.f32(156, 3.0f);
   const std::string out = buildDiffracV1Raw(s);
   EXPECT_EQ(out, f.bytes()) << show(out, f.bytes());
+}
+
+// ---------------------------------------------------------------------------
+// Debian's xyconv reads Philips PC RD and SD files and all three Diffrac RAW
+// generations: what it reads from the files we write must be our points and
+// our header values.
+
+struct XyRead {
+  std::vector<std::pair<double, double>> points;
+  std::map<std::string, std::string> meta; // "# key: value" lines
+};
+
+XyRead xyconvRead(const QString& exe, const QString& path) {
+  QProcess p;
+  p.start(exe, {path, QStringLiteral("-")});
+  EXPECT_TRUE(p.waitForFinished(60000));
+  EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+  XyRead r;
+  const QList<QByteArray> lines = p.readAllStandardOutput().split('\n');
+  for (const QByteArray& l : lines) {
+    const std::string line = l.toStdString();
+    if (line.empty()) continue;
+    if (line[0] == '#') {
+      const std::size_t colon = line.find(": ");
+      if (colon != std::string::npos) r.meta[line.substr(2, colon - 2)] = line.substr(colon + 2);
+      continue;
+    }
+    double x = 0, y = 0;
+    const char* e = line.data() + line.size();
+    auto res = std::from_chars(line.data(), e, x);
+    EXPECT_EQ(res.ec, std::errc()) << line;
+    while (res.ptr < e && (*res.ptr == '\t' || *res.ptr == ' ')) ++res.ptr;
+    res = std::from_chars(res.ptr, e, y);
+    EXPECT_EQ(res.ec, std::errc()) << line;
+    r.points.emplace_back(x, y);
+  }
+  return r;
+}
+
+int xyconvCode(int i) { return (i * 1499 + 7) % 65000; }
+
+// Points 3 to 42 of a 45-point scan from 12.5 degrees in steps of 0.05; the
+// counts are exact square-root codes, some of them above 32767.
+TScan xyconvScan() {
+  TScan s;
+  s.allocateCounts(45);
+  for (int i = 0; i < 45; ++i) {
+    const int code = xyconvCode(i);
+    s.Counts[i] = static_cast<float>(static_cast<double>(code) * code / 100.0);
+  }
+  s.Start = 12.5;
+  s.Step = 0.05;
+  s.Finish = 14.7;
+  s.StepTime = 2.5;
+  s.Sample = "xyconv check";
+  s.Site = "site";
+  s.User = "user";
+  s.AnodeNo = kAnodeCu;
+  s.Lambda1 = 1.54056;
+  s.Lambda2 = 1.54433;
+  s.Alpha2Ratio = 0.5;
+  s.KV = 45;
+  s.MA = 35;
+  s.Day = 9;
+  s.Month = 10;
+  s.Year = 2002;
+  s.Hour = 8;
+  s.Minute = 7;
+  s.Second = 6;
+  s.FirstIndex = 3;
+  s.LastIndex = 42;
+  s.MaxCounts = 0.0f;
+  for (int i = s.FirstIndex; i <= s.LastIndex; ++i) s.MaxCounts = std::max(s.MaxCounts, s.Counts[i - 1]);
+  return s;
+}
+
+TEST(BinaryLayoutReview, XyconvReadsTheBinaryFilesWeWrite) {
+  const QString exe = QStandardPaths::findExecutable(QStringLiteral("xyconv"));
+  if (exe.isEmpty()) GTEST_SKIP() << "xyconv is not installed";
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  TScan s = xyconvScan();
+  struct Case {
+    const char* name;
+    std::uint8_t options;
+    std::string (*build)(const TScan&, const QString&);
+    bool squareRootCodes; // xyconv takes such a count as code^2 / 100 in whole numbers
+    std::map<std::string, std::string> meta;
+  };
+  const Case cases[] = {
+      {"pc.rd", 0, buildPhilipsPcRD, true,
+       {{"sample identification", "xyconv check"}, {"tube anode material", "Cu"}}},
+      {"pc.sd", kOptionOutputSd, buildPhilipsPcRD, true,
+       {{"sample identification", "xyconv check"}, {"tube anode material", "Cu"}}},
+      {"plus.raw", 0, buildDiffracPlusRaw, false,
+       {{"format version", "3"}, {"SAMPLE_ID", "xyconv check"}, {"SITE", "site"}, {"USER", "user"},
+        {"ANODE_MATERIAL", "Cu"}, {"ALPHA1", "1.54056"}, {"ALPHA2", "1.54433"}, {"ALPHA_RATIO", "0.5"},
+        {"MEASURE_DATE", "10/ 9/2002"}, {"MEASURE_TIME", " 8: 7: 6"}, {"STEPS", "40"},
+        {"START_2THETA", "12.6"}, {"START_THETA", "6.3"}, {"STEP_SIZE", "0.05"}, {"TIME_PER_STEP", "2.5"},
+        {"GENERATOR_VOLTAGE", "45"}, {"GENERATOR_CURRENT", "35"}, {"USED_LAMBDA", "1.54056"}}},
+      {"at.raw", 0, buildDiffracAtRaw, false,
+       {{"format version", "2"}, {"CEMICAL SYMBOL FOR TUBE ANODE", "Cu"}, {"LAMDA1", "1.54056"},
+        {"LAMDA2", "1.54433"}, {"INTENSITY_RATIO", "0.5"}, {"SEC_PER_STEP", "2.5"},
+        {"DATE_TIME_MEASURE", "09-Oct-2002 08:07:06"}}},
+      {"v1.raw", 0, buildDiffracV1Raw, false,
+       {{"format version", "1"}, {"SAMPLE_NAME", "xyconv check"}, {"K_ALPHA1", "1.54056"},
+        {"K_ALPHA2", "1.54433"}, {"MEASUREMENT_TIME_PER_STEP", "2.5"}, {"THETA_START", "6.3"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    s.Options = c.options;
+    const QString path = dir.filePath(QString::fromLatin1(c.name));
+    writeWholeFile(path, c.build(s, path));
+    const XyRead r = xyconvRead(exe, path);
+    ASSERT_EQ(r.points.size(), 40u);
+    for (int i = 0; i < 40; ++i) {
+      const double x = 12.5 + (i + 2) * 0.05;
+      const long long code = xyconvCode(i + 2);
+      const double count = c.squareRootCodes ? static_cast<double>(code * code / 100)
+                                             : s.Counts[static_cast<std::size_t>(i + 2)];
+      ASSERT_NEAR(r.points[i].first, x, 1e-5) << i;
+      ASSERT_EQ(r.points[i].second, count) << i;
+    }
+    for (const auto& [key, value] : c.meta) {
+      const auto it = r.meta.find(key);
+      ASSERT_NE(it, r.meta.end()) << key;
+      EXPECT_EQ(it->second, value) << key;
+    }
+  }
 }
 
 } // namespace
