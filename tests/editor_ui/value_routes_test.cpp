@@ -1,0 +1,635 @@
+// Every phase and atom value travels between its model field and its own
+// control, and every global control reaches its own columns of the written
+// file. Each field gets a value of its own, so a value that lands in a
+// neighbour's field or control shows as a mismatch.
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "editor/core/document.h"
+#include "editor/ui/arqdata.h"
+#include "editor/ui/formostrel.h"
+#include "platform/core/flag_guard.h"
+#include "platform/ui/error_box.h"
+#include "platform/ui/modal.h"
+#include "platform/ui/radio_group.h"
+#include "platform/ui/window_instance.h"
+
+namespace {
+
+using namespace quarnel;
+
+void resetDocument() {
+  theAmostra.fases.clear();
+  theCodewords.cutToTitleRow();
+  theCodewords.writeTitles();
+  profilePhaseIndex = -1;
+  shownProfilePhaseIndex = -1;
+  internalStandardPhase = 0;
+  excludedRegionCount = 0;
+  fillingControls = false;
+}
+
+using FaseGet = QString (Fase::*)() const;
+using FaseSet = void (Fase::*)(const QString&);
+using AtomoGet = QString (Atomo::*)() const;
+using AtomoSet = void (Atomo::*)(const QString&);
+using FaseFlag = std::uint8_t (Fase::*)() const;
+using AtomoFlag = std::uint8_t (Atomo::*)() const;
+using AtomoSetFlag = void (Atomo::*)(std::uint8_t);
+using Edit = QLineEdit* Tformdata::*;
+using Combo = QComboBox* Tformdata::*;
+using Box = QCheckBox* Tformdata::*;
+
+// The phase's own values of page "Phases" that are shown and stored.
+struct PhaseOwn {
+  const char* what;
+  FaseGet get;
+  FaseSet set;
+  Edit control;
+  const char* shown;
+  const char* typed;
+};
+const PhaseOwn kPhaseOwn[] = {
+    {"name", &Fase::getName, &Fase::setName, &Tformdata::phsnm, "Phase One", "Phase Two"},
+    {"formula units", &Fase::getFormulaUnits, &Fase::setFormulaUnits, &Tformdata::fu, "7", "8"},
+    {"direction 1", &Fase::getPrefDir1, &Fase::setPrefDir1, &Tformdata::pref1, ".11", ".44"},
+    {"direction 2", &Fase::getPrefDir2, &Fase::setPrefDir2, &Tformdata::pref2, ".22", ".55"},
+    {"direction 3", &Fase::getPrefDir3, &Fase::setPrefDir3, &Tformdata::pref3, ".33", ".66"},
+    {"absorption factor", &Fase::getAfqpa, &Fase::setAfqpa, &Tformdata::afqpa, "0.8765", "0.5432"},
+    {"space group", &Fase::getSpaceGroup, &Fase::setSpaceGroup, &Tformdata::symb, "P 63/m m c",
+     "F d -3 m"},
+};
+
+// The 14 atom texts and their edits.
+struct AtomText {
+  const char* what;
+  AtomoGet get;
+  AtomoSet set;
+  Edit control;
+  const char* shown;
+  const char* typed;
+};
+const AtomText kAtomTexts[] = {
+    {"label", &Atomo::getLabel, &Atomo::setLabel, &Tformdata::Edit1, "Fe1", "Co2"},
+    {"multiplicity", &Atomo::getMultiplicity, &Atomo::setMultiplicity, &Tformdata::m, "12", "24"},
+    {"scattering name", &Atomo::getScatteringName, &Atomo::setScatteringName, &Tformdata::ntyp,
+     "FE+3", "CO+2"},
+    {"x", &Atomo::getX, &Atomo::setX, &Tformdata::x, "0.11111", "0.12121"},
+    {"y", &Atomo::getY, &Atomo::setY, &Tformdata::y, "0.22222", "0.23232"},
+    {"z", &Atomo::getZ, &Atomo::setZ, &Tformdata::z, "0.33333", "0.34343"},
+    {"isotropic B", &Atomo::getIsoB, &Atomo::setIsoB, &Tformdata::b, "0.44444", "0.45454"},
+    {"occupancy", &Atomo::getOccupancy, &Atomo::setOccupancy, &Tformdata::n, "0.55555",
+     "0.56565"},
+    {"beta 11", &Atomo::getBeta11, &Atomo::setBeta11, &Tformdata::b11, ".0061", ".0071"},
+    {"beta 22", &Atomo::getBeta22, &Atomo::setBeta22, &Tformdata::b22, ".0062", ".0072"},
+    {"beta 33", &Atomo::getBeta33, &Atomo::setBeta33, &Tformdata::b33, ".0063", ".0073"},
+    {"beta 12", &Atomo::getBeta12, &Atomo::setBeta12, &Tformdata::b12, ".0064", ".0074"},
+    {"beta 13", &Atomo::getBeta13, &Atomo::setBeta13, &Tformdata::b13, ".0065", ".0075"},
+    {"beta 23", &Atomo::getBeta23, &Atomo::setBeta23, &Tformdata::b23, ".0066", ".0076"},
+};
+
+// The 11 refinable atom values: flag, multiplier, Refine box, multiplier box.
+struct AtomRefinable {
+  const char* what;
+  AtomoFlag isRefined;
+  AtomoSetFlag setRefined;
+  AtomoGet getMultiplier;
+  AtomoSet setMultiplier;
+  Box box;
+  Combo combo;
+};
+#define QM_ATOM_REFINABLE(Name, box, combo)                                                  \
+  {#Name, &Atomo::is##Name##Refined, &Atomo::set##Name##Refined,                             \
+   &Atomo::get##Name##Multiplier, &Atomo::set##Name##Multiplier, &Tformdata::box,            \
+   &Tformdata::combo}
+const AtomRefinable kAtomRefinables[] = {
+    QM_ATOM_REFINABLE(X, chkatx, Combox),       QM_ATOM_REFINABLE(Y, chkaty, Comboy),
+    QM_ATOM_REFINABLE(Z, chkatz, Comboz),       QM_ATOM_REFINABLE(IsoB, chkcb0, Combob0),
+    QM_ATOM_REFINABLE(Occupancy, chkcn, Combon), QM_ATOM_REFINABLE(Beta11, chkcb11, Combob11),
+    QM_ATOM_REFINABLE(Beta22, chkcb22, Combob22), QM_ATOM_REFINABLE(Beta33, chkcb33, Combob33),
+    QM_ATOM_REFINABLE(Beta12, chkcb12, Combob12), QM_ATOM_REFINABLE(Beta13, chkcb13, Combob13),
+    QM_ATOM_REFINABLE(Beta23, chkcb23, Combob23),
+};
+#undef QM_ATOM_REFINABLE
+
+// The 25 refinable phase values of page "Phase parameters".
+struct ProfileValue {
+  const char* what;
+  FaseGet get;
+  FaseSet set;
+  FaseGet getMultiplier;
+  FaseSet setMultiplier;
+  FaseFlag isRefined;
+  Edit control;
+  Combo combo;
+  Box box;
+};
+#define QM_PROFILE(Name, edit, combo, box)                                                   \
+  {#Name,                        &Fase::get##Name,         &Fase::set##Name,                 \
+   &Fase::get##Name##Multiplier, &Fase::set##Name##Multiplier, &Fase::is##Name##Refined,     \
+   &Tformdata::edit,             &Tformdata::combo,        &Tformdata::box}
+const ProfileValue kProfileValues[] = {
+    QM_PROFILE(Scale, sf, combosf, CheckBox25),
+    QM_PROFILE(OverallB, q, comboqf, CheckBox26),
+    QM_PROFILE(FwhmU, u, combou, chkcu),
+    QM_PROFILE(FwhmV, v, combov, chkcv),
+    QM_PROFILE(FwhmW, w, combow, chkcw),
+    QM_PROFILE(FwhmCT, ct, comboct, chkcct),
+    QM_PROFILE(FwhmZ, Edit2, combozf, chkcz),
+    QM_PROFILE(FwhmX, Edit3, comboxf, chkcx),
+    QM_PROFILE(FwhmY, Edit4, comboyf, chkcy),
+    QM_PROFILE(CellA, a, comboa, chkca),
+    QM_PROFILE(CellB, Edit8, combob, chkcb),
+    QM_PROFILE(CellC, Edit9, comboc, chkcc),
+    QM_PROFILE(CellAlpha, alpha, comboalpha, chkcalpha),
+    QM_PROFILE(CellBeta, beta, combobeta, chkcbeta),
+    QM_PROFILE(CellGamma, gamma, combogamma, chkcgamma),
+    QM_PROFILE(G1, g1, combog1, chkcg1),
+    QM_PROFILE(G2, g2, combog2, chkcg2),
+    QM_PROFILE(Asymmetry, ap, comboap, chkcap),
+    QM_PROFILE(NaLow, nal, combonal, chkcnal),
+    QM_PROFILE(NbLow, nbl, combonbl, chkcnbl),
+    QM_PROFILE(NcLow, ncl, comboncl, chkcncl),
+    QM_PROFILE(NaHigh, nah, combonah, chkcnah),
+    QM_PROFILE(NbHigh, nbh, combonbh, chkcnbh),
+    QM_PROFILE(NcHigh, nch, combonch, chkcnch),
+    QM_PROFILE(Sp7, sp7, combosp7, chkcsp7),
+};
+#undef QM_PROFILE
+
+// A value of its own for entry i of a table: "<base><i + 11>".
+QString own(const char* base, int i) { return QString::fromLatin1(base) + QString::number(i + 11); }
+
+class ValueRoutes : public ::testing::Test {
+protected:
+  void SetUp() override {
+    resetDocument();
+    platform::setModalHook([](QDialog&) { return 1; });
+    platform::setErrorBoxHook(
+        [this](const QString&, const QString& message) { errors << message; });
+    dialog = platform::createWindowInstance(formostrel);
+    window = platform::createWindowInstance(formdata);
+  }
+  void TearDown() override {
+    window.reset();
+    formdata = nullptr;
+    dialog.reset();
+    formostrel = nullptr;
+    platform::setModalHook({});
+    platform::setErrorBoxHook({});
+    resetDocument();
+  }
+
+  // One phase with one atom, listed and shown as the phase list shows it.
+  void onePhaseShown(const Fase& phase) {
+    theAmostra.addFase(phase);
+    window->ListBox1->clear();
+    window->ListBox1->addItem(phase.getName());
+    window->ListBox1->setCurrentRow(0);
+    window->ShowPhaseAndAtom(0, 0);
+  }
+
+  // A click on a page's tab, as the user changes pages.
+  void userPicks(QWidget* page) {
+    window->paginas->show();
+    window->show();
+    QApplication::processEvents();
+    QTabBar* bar = window->paginas->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {},
+                      bar->tabRect(window->paginas->indexOf(page)).center());
+    ASSERT_EQ(window->paginas->currentWidget(), page);
+  }
+
+  // Replaces an edit's text by typing, key by key.
+  static void typeInto(QLineEdit* edit, const QString& text) {
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClicks(edit, text);
+  }
+
+  QStringList memoLines() const { return window->Memo1->toPlainText().split(u'\n'); }
+
+  std::unique_ptr<Tformostrel> dialog;
+  std::unique_ptr<Tformdata> window;
+  QStringList errors;
+};
+
+// ---- page "Phases": the phase's own values -------------------------------------------------
+
+TEST_F(ValueRoutes, EveryOwnPhaseValueIsShownInItsEditAndStoredFromIt) {
+  Fase f(1);
+  for (const PhaseOwn& v : kPhaseOwn) (f.*v.set)(QString::fromLatin1(v.shown));
+  f.setWtis(QStringLiteral("25.00"));
+  f.setAtomCountText(QStringLiteral("5")); // the list holds one atom
+  f.addAtomo(Atomo(1));
+  onePhaseShown(f);
+
+  for (const PhaseOwn& v : kPhaseOwn)
+    EXPECT_EQ((window.get()->*v.control)->text(), v.shown) << v.what;
+  EXPECT_EQ(window->wtis->text(), "25.00");
+  EXPECT_EQ(window->Label57->text(), "1");
+
+  for (const PhaseOwn& v : kPhaseOwn) {
+    QLineEdit* e = window.get()->*v.control;
+    e->setText(QString::fromLatin1(v.typed));
+  }
+  window->wtis->setText(QStringLiteral("13.0"));
+  userPicks(window->TabSheet2);
+
+  const Fase& stored = theAmostra.fases[0];
+  for (const PhaseOwn& v : kPhaseOwn) EXPECT_EQ((stored.*v.get)(), v.typed) << v.what;
+  EXPECT_EQ(stored.getWtis(), "25.00"); // the hidden edit is never stored
+  EXPECT_EQ(stored.getAtomCountText(), "1");
+  EXPECT_EQ(window->ListBox1->item(0)->text(), "Phase Two");
+  EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
+// ---- page "Phases": the shown atom -----------------------------------------------------------
+
+TEST_F(ValueRoutes, EveryAtomTextIsShownInItsEditAndStoredFromIt) {
+  Fase f(1);
+  Atomo at(1);
+  for (const AtomText& v : kAtomTexts) (at.*v.set)(QString::fromLatin1(v.shown));
+  f.addAtomo(at);
+  f.setAtomCountText(QStringLiteral("1"));
+  onePhaseShown(f);
+
+  for (const AtomText& v : kAtomTexts)
+    EXPECT_EQ((window.get()->*v.control)->text(), v.shown) << v.what;
+  EXPECT_EQ(window->ListBox2->item(0)->text(), "Fe1");
+
+  for (const AtomText& v : kAtomTexts) typeInto(window.get()->*v.control, v.typed);
+  userPicks(window->TabSheet3);
+
+  const Atomo& stored = theAmostra.fases[0].atomos[0];
+  for (const AtomText& v : kAtomTexts) EXPECT_EQ((stored.*v.get)(), v.typed) << v.what;
+  EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
+TEST_F(ValueRoutes, EveryAtomMultiplierIsShownInItsBoxAndStoredFromIt) {
+  Fase f(1);
+  Atomo at(1);
+  for (int i = 0; i < 11; ++i) {
+    const AtomRefinable& v = kAtomRefinables[i];
+    (at.*v.setMultiplier)(own("0.", i));
+    (at.*v.setRefined)(1);
+  }
+  f.addAtomo(at);
+  f.setAtomCountText(QStringLiteral("1"));
+  onePhaseShown(f);
+
+  for (int i = 0; i < 11; ++i) {
+    const AtomRefinable& v = kAtomRefinables[i];
+    EXPECT_EQ((window.get()->*v.combo)->currentText(), own("0.", i)) << v.what;
+  }
+  for (int i = 0; i < 11; ++i) {
+    const AtomRefinable& v = kAtomRefinables[i];
+    (window.get()->*v.combo)->setEditText(own("0.", i + 30));
+  }
+  window->CommitEdits();
+  const Atomo& stored = theAmostra.fases[0].atomos[0];
+  for (int i = 0; i < 11; ++i) {
+    const AtomRefinable& v = kAtomRefinables[i];
+    EXPECT_EQ((stored.*v.getMultiplier)(), own("0.", i + 30)) << v.what;
+  }
+}
+
+TEST_F(ValueRoutes, EachAtomRefineFlagTicksItsOwnBoxOnlyAndComesBackFromIt) {
+  for (int i = 0; i < 11; ++i) {
+    SCOPED_TRACE(kAtomRefinables[i].what);
+    resetDocument();
+    Fase f(1);
+    Atomo at(1);
+    (at.*kAtomRefinables[i].setRefined)(1);
+    f.addAtomo(at);
+    f.setAtomCountText(QStringLiteral("1"));
+    onePhaseShown(f);
+    for (int k = 0; k < 11; ++k) {
+      const AtomRefinable& v = kAtomRefinables[k];
+      EXPECT_EQ((window.get()->*v.box)->isChecked(), k == i) << v.what;
+      EXPECT_EQ((window.get()->*v.combo)->isHidden(), k != i) << v.what;
+    }
+
+    // The shown ticks go back: the other flag only.
+    const int other = (i + 1) % 11;
+    {
+      platform::FlagGuard filling(fillingControls); // no codeword bookkeeping here
+      (window.get()->*kAtomRefinables[i].box)->setChecked(false);
+      (window.get()->*kAtomRefinables[other].box)->setChecked(true);
+    }
+    window->CommitEdits();
+    const Atomo& stored = theAmostra.fases[0].atomos[0];
+    for (int k = 0; k < 11; ++k) {
+      const AtomRefinable& v = kAtomRefinables[k];
+      EXPECT_EQ((stored.*v.isRefined)(), k == other ? 1 : 0) << v.what;
+    }
+  }
+}
+
+// ---- page "Phase parameters" -------------------------------------------------------------------
+
+TEST_F(ValueRoutes, EveryProfileValueIsShownInItsEditAndStoredWithItsMultiplier) {
+  Fase f(1);
+  for (int i = 0; i < 25; ++i) {
+    const ProfileValue& v = kProfileValues[i];
+    (f.*v.set)(own(".", i));
+    (f.*v.setMultiplier)(own("0.", i));
+  }
+  onePhaseShown(f);
+  // The phase chooser's choice: the phase is chosen and its values shown.
+  profilePhaseIndex = 0;
+  window->ShowPhaseProfile(0);
+  userPicks(window->TabSheet5);
+  for (int i = 0; i < 25; ++i) {
+    const ProfileValue& v = kProfileValues[i];
+    QLineEdit* e = window.get()->*v.control;
+    EXPECT_EQ(e->text(), own(".", i)) << v.what;
+    EXPECT_TRUE(e->isEnabled()) << v.what;
+    EXPECT_TRUE((window.get()->*v.box)->isEnabled()) << v.what;
+  }
+
+  for (int i = 0; i < 25; ++i) {
+    const ProfileValue& v = kProfileValues[i];
+    typeInto(window.get()->*v.control, own("1.", i));
+    (window.get()->*v.combo)->setEditText(own("0.", i + 50));
+  }
+  userPicks(window->TabSheet4);
+  const Fase& stored = theAmostra.fases[0];
+  for (int i = 0; i < 25; ++i) {
+    const ProfileValue& v = kProfileValues[i];
+    EXPECT_EQ((stored.*v.get)(), own("1.", i)) << v.what;
+    EXPECT_EQ((stored.*v.getMultiplier)(), own("0.", i + 50)) << v.what;
+  }
+  // The flags are not this page's to store.
+  for (const ProfileValue& v : kProfileValues)
+    EXPECT_EQ((stored.*v.isRefined)(), (f.*v.isRefined)()) << v.what;
+  EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
+// ---- parameter-number labels -------------------------------------------------------------------
+
+struct LabelOf {
+  const char* label;
+  const char* parameter;
+};
+const LabelOf kGlobalLabels[] = {
+    {"Label145", "zer"},   {"Label146", "disp"},  {"Label147", "transp"}, {"Label148", "p"},
+    {"Label149", "q"},     {"Label150", "r"},     {"Label151", "t"},      {"Label152", "back1"},
+    {"Label153", "back2"}, {"Label154", "back3"}, {"Label155", "back4"},  {"Label156", "back5"},
+    {"Label157", "back6"}, {"Label158", "am"},    {"Label159", "mon1"},   {"Label160", "mon2"},
+};
+const LabelOf kAtomLabels[] = {
+    {"Label161", "x"},   {"Label162", "y"},   {"Label163", "z"},   {"Label199", "b0"},
+    {"Label200", "n"},   {"Label73", "b11"},  {"Label75", "b22"},  {"Label195", "b33"},
+    {"Label196", "b12"}, {"Label197", "b13"}, {"Label198", "b23"},
+};
+const LabelOf kPhaseLabels[] = {
+    {"Label103", "sf"},    {"Label164", "q"},     {"Label166", "u"},    {"Label167", "v"},
+    {"Label168", "w"},     {"Label169", "z"},     {"Label170", "x"},    {"Label171", "y"},
+    {"Label172", "ct"},    {"Label173", "a"},     {"Label174", "b"},    {"Label175", "c"},
+    {"Label176", "alpha"}, {"Label177", "beta"},  {"Label178", "gamma"}, {"Label179", "g1"},
+    {"Label180", "g2"},    {"Label181", "ap"},    {"Label182", "nal"},  {"Label183", "nbl"},
+    {"Label184", "ncl"},   {"Label185", "nah"},   {"Label186", "nbh"},  {"Label187", "nch"},
+    {"Label188", "sp7"},
+};
+
+TEST_F(ValueRoutes, EveryNumberLabelShowsTheNumberOfItsOwnParameter) {
+  Fase f(1);
+  f.addAtomo(Atomo(1));
+  f.addAtomo(Atomo(2));
+  f.setAtomCountText(QStringLiteral("2"));
+  theAmostra.addFase(f);
+  window->ListBox1->addItem(f.getName());
+  window->ListBox1->setCurrentRow(0);
+  window->ShowPhaseAndAtom(0, 1);
+  profilePhaseIndex = 0;
+
+  // Every parameter refined, each with a number of its own, in an order that
+  // differs from the order of the labels; the other atom has the same names.
+  QList<CodewordRow> rows;
+  QStringList expected; // label name, then number
+  auto add = [&](const char* phase, const char* atom, const LabelOf& l) {
+    const int number = static_cast<int>(rows.size()) + 1;
+    rows.prepend({QString::fromLatin1(phase), QString::fromLatin1(atom),
+                  QString::fromLatin1(l.parameter), QString::number(number) + "1.00"});
+    expected << QString::fromLatin1(l.label) << QString::number(number);
+  };
+  for (const LabelOf& l : kGlobalLabels) add("-1", "-1", l);
+  for (const LabelOf& l : kAtomLabels) add("0", "1", l);
+  for (const LabelOf& l : kPhaseLabels) add("0", "-1", l);
+  for (const LabelOf& l : kAtomLabels)
+    rows.prepend({"0", "0", QString::fromLatin1(l.parameter), "991.00"});
+  for (const CodewordRow& r : rows) theCodewords.appendRow(r);
+  theCodewords.setMaxsText(QString::number(rows.size()));
+
+  window->UpdateCodewordLabels();
+  for (int i = 0; i < expected.size(); i += 2) {
+    auto* label = window->findChild<QLabel*>(expected[i]);
+    ASSERT_NE(label, nullptr) << expected[i].toStdString();
+    EXPECT_EQ(label->text(), expected[i + 1]) << expected[i].toStdString();
+  }
+  EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
+// ---- the written file ----------------------------------------------------------------------------
+
+TEST_F(ValueRoutes, ValuesTypedOnThePhasePagesReachTheirColumnsOfTheFile) {
+  Fase f(1);
+  f.addAtomo(Atomo(1));
+  f.setAtomCountText(QStringLiteral("1"));
+  f.setWtis(QStringLiteral("25.00"));
+  onePhaseShown(f);
+  window->Label49->setText(QStringLiteral("1"));
+  typeInto(window->phsnm, QStringLiteral("Haematite"));
+  typeInto(window->fu, QStringLiteral("6"));
+  typeInto(window->afqpa, QStringLiteral("0.8765"));
+  typeInto(window->pref1, QStringLiteral("1."));
+  typeInto(window->pref2, QStringLiteral("2."));
+  typeInto(window->pref3, QStringLiteral("3."));
+  typeInto(window->symb, QStringLiteral("R -3 c"));
+  typeInto(window->Edit1, QStringLiteral("Fe1"));
+  typeInto(window->m, QStringLiteral("12"));
+  typeInto(window->ntyp, QStringLiteral("FE+3"));
+  const char* atomValues[] = {"0.11111", "0.22222", "0.33333", "0.44444", "0.55555"};
+  QLineEdit* atomEdits[] = {window->x, window->y, window->z, window->b, window->n};
+  for (int i = 0; i < 5; ++i) typeInto(atomEdits[i], QString::fromLatin1(atomValues[i]));
+  QLineEdit* betas[] = {window->b11, window->b22, window->b33,
+                        window->b12, window->b13, window->b23};
+  for (int i = 0; i < 6; ++i) typeInto(betas[i], own(".00", i));
+
+  profilePhaseIndex = 0;
+  userPicks(window->TabSheet5);
+  // Values whose written form is the typed text: the aligned ones already
+  // have their point at column 2 and their decimals.
+  const char* profile[25] = {"1.1E-3", "0.91", "0.011", "0.012", "0.013", "0.014", "0.015",
+                             "0.016",  "0.017", "5.1234", "6.2345", "7.3456", "8.4567",
+                             "9.5678", "1.6789", "0.21", "0.22", "0.23", "0.031", "0.032",
+                             "0.033", "0.041", "0.042", "0.043", "0.051"};
+  for (int i = 0; i < 25; ++i)
+    typeInto(window.get()->*kProfileValues[i].control, QString::fromLatin1(profile[i]));
+  userPicks(window->TabSheet7);
+  ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+
+  const QStringList l = memoLines();
+  // Lines 1 to 10 of the globals, then the phase block.
+  ASSERT_GE(l.size(), 10 + 3 + 4 + 14);
+  const int p1 = 10;
+  auto field = [&](int line, int first, int width) { return l[line].mid(first - 1, width); };
+  EXPECT_EQ(field(p1, 1, 57), QStringLiteral("Haematite").leftJustified(57));
+  EXPECT_EQ(field(p1 + 1, 1, 4), "   1");
+  EXPECT_EQ(field(p1 + 1, 5, 4), "   6");
+  EXPECT_EQ(field(p1 + 1, 9, 8), " 0.8765 ");
+  EXPECT_EQ(field(p1 + 1, 17, 4), "  1.");
+  EXPECT_EQ(field(p1 + 1, 21, 4), "  2.");
+  EXPECT_EQ(field(p1 + 1, 25, 4), "  3.");
+  EXPECT_EQ(field(p1 + 1, 29, 7), "  25.00");
+  EXPECT_EQ(field(p1 + 2, 1, 57), QStringLiteral("R -3 c").leftJustified(57));
+  const int a1 = p1 + 3;
+  EXPECT_EQ(field(a1, 1, 4), "Fe1 ");
+  EXPECT_EQ(field(a1, 6, 4), "  12");
+  EXPECT_EQ(field(a1, 11, 4), "FE+3");
+  for (int i = 0; i < 5; ++i)
+    EXPECT_EQ(field(a1, 17 + 8 * i, 8), QStringLiteral(" ") + atomValues[i]) << atomValues[i];
+  for (int i = 0; i < 6; ++i)
+    EXPECT_EQ(field(a1 + 2, 1 + 8 * i, 8), own(".00", i).rightJustified(8)) << i;
+
+  const int p4 = a1 + 4;
+  // Lines P4, P6, P8, P10, P12, P14 and P16, each a run of values in the
+  // model's order (P6: U, V, W, CT, Z, X, Y, whereas the page shows CT last).
+  const struct {
+    int line;
+    int firstModelIndex;
+    int count;
+  } blocks[] = {{p4, 0, 2},       {p4 + 2, 2, 7},   {p4 + 4, 9, 6}, {p4 + 6, 15, 3},
+                {p4 + 8, 18, 3},  {p4 + 10, 21, 3}, {p4 + 12, 24, 1}};
+  for (const auto& block : blocks)
+    for (int k = 0; k < block.count; ++k) {
+      const int i = block.firstModelIndex + k;
+      EXPECT_EQ(field(block.line, 1 + 8 * k, 8), QString::fromLatin1(profile[i]).rightJustified(8))
+          << kProfileValues[i].what;
+    }
+}
+
+// Line 3: each output box reaches its own column, and only that one.
+TEST_F(ValueRoutes, EachOutputFlagReachesItsOwnColumnOfLineThree) {
+  Tformdata& w = *window;
+  struct Flag {
+    QCheckBox* box;
+    int column;
+  };
+  const Flag flags[] = {{w.iot, 1},     {w.ipl, 2},    {w.mat, 4},    {w.nxt, 5},
+                        {w.lst, 7},     {w.ecalst2, 8}, {w.ecalst3, 9}, {w.ipl1, 10},
+                        {w.ipl2, 11},   {w.ploss, 14}, {w.plcal, 15}, {w.plpol, 16},
+                        {w.plcom, 17},  {w.pldis, 19}, {w.plam, 20},  {w.plotbig, 21}};
+  w.iscale->setText(QStringLiteral("200"));
+  w.idif->setText(QStringLiteral("100"));
+  auto untickAll = [&] {
+    for (const Flag& f : flags) f.box->setChecked(false);
+    w.ipc2->setChecked(false);
+    w.iplst1->setChecked(false);
+    w.iplst2->setChecked(false);
+  };
+  const QString tail = QString(36, u' ') + QStringLiteral("LINE 3");
+  const QString none = QStringLiteral("00100 00000 00000 000");
+  untickAll();
+  w.WriteICF();
+  ASSERT_EQ(memoLines()[2], none + tail);
+  for (const Flag& f : flags) {
+    untickAll();
+    f.box->setChecked(true);
+    w.WriteICF();
+    QString expected = none;
+    expected[f.column - 1] = u'1';
+    EXPECT_EQ(memoLines()[2], expected + tail) << f.box->objectName().toStdString();
+  }
+  // The two columns made of two boxes each.
+  const struct {
+    bool ipc2, radio3, iplst1, iplst2;
+    const char* line;
+  } pairs[] = {{true, true, false, false, "00200 00000 00000 000"},
+               {true, false, false, false, "00300 00000 00000 000"},
+               {false, false, true, false, "00100 00000 10000 000"},
+               {false, false, true, true, "00100 00000 20000 000"},
+               {false, false, false, true, "00100 00000 00000 000"}};
+  for (const auto& c : pairs) {
+    untickAll();
+    w.ipc2->setChecked(c.ipc2);
+    if (c.ipc2) (c.radio3 ? w.RadioButton3 : w.RadioButton4)->setChecked(true);
+    w.iplst1->setChecked(c.iplst1);
+    w.iplst2->setChecked(c.iplst2);
+    w.WriteICF();
+    EXPECT_EQ(memoLines()[2], QString::fromLatin1(c.line) + tail) << c.line;
+  }
+}
+
+// Line 2: each choice reaches its own columns, and only those.
+TEST_F(ValueRoutes, EachChoiceOfLineTwoReachesItsOwnColumns) {
+  Tformdata& w = *window;
+  struct Group {
+    platform::RadioGroup* group;
+    int column; // first column of the field
+    int items;
+    int offset; // written value minus item index
+  };
+  const Group groups[] = {{w.optjobtyp, 1, 4, 0}, {w.optnprof, 5, 8, 0},
+                          {w.optinstrm, 25, 2, 0}, {w.optipref, 29, 2, 0},
+                          {w.optasym, 33, 2, 0},   {w.optiabsr, 37, 4, 1},
+                          {w.optidata, 41, 8, 0}};
+  auto baseline = [&] {
+    for (const Group& g : groups) g.group->setItemIndex(0);
+  };
+  baseline();
+  w.WriteICF();
+  const QString base = memoLines()[1];
+  ASSERT_EQ(base, "   0   0   0   0   0   0   0   0   0   1   0   0         LINE 2.1");
+  for (const Group& g : groups)
+    for (int item = 0; item < g.items; ++item) {
+      baseline();
+      g.group->setItemIndex(item);
+      w.WriteICF();
+      QString expected = base;
+      expected.replace(g.column - 1, 4, QString::number(item + g.offset).rightJustified(4));
+      EXPECT_EQ(memoLines()[1], expected)
+          << g.group->objectName().toStdString() << " item " << item;
+    }
+  // The background choices: index, or the point count, or -1.
+  baseline();
+  w.optnbckgd->setItemIndex(1);
+  w.WriteICF();
+  EXPECT_EQ(memoLines()[1].mid(12, 4), "   1");
+  w.optnbckgd->setItemIndex(2);
+  w.StringGrid1->setRowCount(5);
+  const char* points[3][2] = {{"10.", "300."}, {"20.", "250."}, {"30.", "200."}};
+  for (int r = 0; r < 3; ++r)
+    for (int col = 0; col < 2; ++col)
+      w.StringGrid1->setItem(r + 1, col, new QTableWidgetItem(QString::fromLatin1(points[r][col])));
+  w.WriteICF();
+  EXPECT_EQ(memoLines()[1].mid(12, 4), "   3");
+  EXPECT_EQ(memoLines()[5], "     10.    300.");
+  EXPECT_EQ(memoLines()[7], "     30.    200.");
+  // The internal standard's phase number ends the line.
+  w.optnbckgd->setItemIndex(0);
+  Fase phase(1);
+  theAmostra.addFase(phase);
+  w.Label49->setText(QStringLiteral("1"));
+  internalStandardPhase = 1;
+  w.WriteICF();
+  EXPECT_EQ(memoLines()[1].mid(8, 4), "   1");
+  EXPECT_EQ(memoLines()[1].mid(44, 4), "   1");
+}
+
+} // namespace
