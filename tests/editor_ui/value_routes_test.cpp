@@ -633,3 +633,67 @@ TEST_F(ValueRoutes, EachChoiceOfLineTwoReachesItsOwnColumns) {
 }
 
 } // namespace
+
+// ---- a read document walked through every page -------------------------------------------------
+
+#include "document_fixture.h"
+#include "samples.h"
+
+namespace {
+
+class WalkedDocument : public doctest::DocumentTest {
+protected:
+  void open(const QString& file) {
+    chooser.openAnswers = {file};
+    window->OpenInputControlFile1->trigger();
+  }
+  void userPicks(QWidget* page) {
+    window->paginas->show();
+    window->show();
+    QApplication::processEvents();
+    QTabBar* bar = window->paginas->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {},
+                      bar->tabRect(window->paginas->indexOf(page)).center());
+    ASSERT_EQ(window->paginas->currentWidget(), page);
+  }
+  QByteArray memoBytes() const { return window->memoFileBytes(); }
+};
+
+// Opening a file and looking at every page, each phase and each atom changes
+// nothing: the page "ICF" shows the file as it was read.
+TEST_F(WalkedDocument, LookingAtEveryPageLeavesTheFileAsRead) {
+  const char* fixtures[] = {"two_phases.in", "phase_no_atoms.in", "ties_by_number.in",
+                            "model3.in", "job1_neutron_sets.in"};
+  for (const char* name : fixtures) {
+    SCOPED_TRACE(name);
+    const QString file = QString::fromStdString(qmtest::testDataDir()) + "/icf/" + name;
+    const QByteArray original = bytesOf(file);
+    open(file);
+    ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    Tformdata& w = *window;
+    for (QWidget* page : {w.TabSheet1, w.TabSheet2, w.TabSheet3, w.TabSheet8, w.TabSheet4,
+                          w.TabSheet5, w.TabSheet6, w.TabSheet7})
+      userPicks(page);
+    EXPECT_EQ(memoBytes(), original);
+    // Every phase and every atom shown in turn, as the lists show them, and
+    // every phase chosen on page "Phase parameters".
+    for (int p = 0; p < theAmostra.numFases(); ++p) {
+      const int atoms = std::max(1, theAmostra.fases[static_cast<std::size_t>(p)].numAtomos());
+      for (int a = 0; a < atoms; ++a) {
+        userPicks(w.TabSheet4);
+        w.ListBox1->setCurrentRow(p);
+        w.ShowPhaseAndAtom(p, a);
+        userPicks(w.TabSheet1);
+      }
+      userPicks(w.TabSheet4);
+      profilePhaseIndex = p;
+      w.ShowPhaseProfile(p);
+      userPicks(w.TabSheet5);
+    }
+    userPicks(w.TabSheet7);
+    EXPECT_EQ(memoBytes(), original);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+  }
+}
+
+} // namespace
