@@ -154,6 +154,10 @@ void Tformdata::ShowPhaseAndAtom(int phase, int atom) {
       ListBox2->clear();
     }
     ClearAtomControls();
+    // Clearing writes "0" into the atom count; the shown phase keeps its own,
+    // or the next store would announce fewer atoms than it holds and the
+    // file would lose them.
+    Label57->setText(QString::number(f.numAtomos()));
     return;
   }
   const Atomo& at = f.atomos[static_cast<std::size_t>(atom)];

@@ -340,6 +340,31 @@ TEST_F(ValueRoutes, EachAtomRefineFlagTicksItsOwnBoxOnlyAndComesBackFromIt) {
   }
 }
 
+// An atom index past the phase's atoms shows no atom, but the phase keeps
+// its atom count: a commit then must not announce fewer atoms than it holds,
+// which would drop its atoms from the file.
+TEST_F(ValueRoutes, AnAtomIndexPastTheAtomsKeepsThePhasesAtomCount) {
+  Fase f(1);
+  f.addAtomo(Atomo(1));
+  f.addAtomo(Atomo(2));
+  f.setAtomCountText(QStringLiteral("2"));
+  onePhaseShown(f);
+  window->Label49->setText(QStringLiteral("1"));
+  window->ShowPhaseAndAtom(0, 5);
+  EXPECT_EQ(window->Label57->text(), "2");
+  EXPECT_EQ(window->ListBox2->count(), 0);
+  EXPECT_EQ(window->Edit1->text(), "");
+  EXPECT_FALSE(window->Edit1->isEnabled());
+
+  window->CommitEdits();
+  EXPECT_EQ(theAmostra.fases[0].getAtomCountText(), "2");
+  window->WriteICF();
+  const QStringList l = memoLines();
+  EXPECT_EQ(l[11].left(4), "   2");
+  EXPECT_TRUE(l[13].startsWith(QStringLiteral("New1 "))) << l[13].toStdString();
+  EXPECT_TRUE(l[17].startsWith(QStringLiteral("New2 "))) << l[17].toStdString();
+}
+
 // ---- page "Phase parameters" -------------------------------------------------------------------
 
 TEST_F(ValueRoutes, EveryProfileValueIsShownInItsEditAndStoredWithItsMultiplier) {
@@ -694,6 +719,69 @@ TEST_F(WalkedDocument, LookingAtEveryPageLeavesTheFileAsRead) {
     EXPECT_EQ(memoBytes(), original);
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
   }
+}
+
+} // namespace
+
+namespace {
+
+// The numbers of a read document beside its parameters: ties, shared
+// occupancies and the other phase's tie as the file gives them.
+TEST_F(WalkedDocument, NumberLabelsOfAReadDocument) {
+  open(QString::fromStdString(qmtest::testDataDir()) + "/icf/two_phases.in");
+  ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+  Tformdata& w = *window;
+  // Right after the read: phase 1, atom 1 shown.
+  EXPECT_EQ(w.Label145->text(), "1"); // zer
+  EXPECT_EQ(w.Label146->text(), "");
+  EXPECT_EQ(w.Label161->text(), "3"); // x y z
+  EXPECT_EQ(w.Label162->text(), "3");
+  EXPECT_EQ(w.Label163->text(), "3");
+  EXPECT_EQ(w.Label199->text(), "");
+  EXPECT_EQ(w.Label200->text(), "");
+
+  struct Case {
+    int phase, atom;
+    const char* labels[11]; // x y z B occ b11 b22 b33 b12 b13 b23
+  } cases[] = {
+      {0, 0, {"3", "3", "3", "", "", "", "", "", "", "", ""}},
+      {0, 1, {"", "", "", "", "4", "", "", "", "", "", ""}},
+      {0, 2, {"", "", "", "", "-4", "5", "", "", "", "", ""}},
+      {1, 0, {"", "", "7", "", "-8", "", "", "", "", "", ""}},
+      {1, 1, {"", "", "", "", "8", "", "", "", "", "", ""}},
+  };
+  QLabel* atomLabels[11] = {w.Label161, w.Label162, w.Label163, w.Label199,
+                            w.Label200, w.Label73,  w.Label75,  w.Label195,
+                            w.Label196, w.Label197, w.Label198};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(QString("phase %1 atom %2").arg(c.phase).arg(c.atom).toStdString());
+    w.ListBox1->setCurrentRow(c.phase);
+    w.ShowPhaseAndAtom(c.phase, c.atom);
+    w.UpdateCodewordLabels();
+    for (int i = 0; i < 11; ++i)
+      EXPECT_EQ(atomLabels[i]->text(), c.labels[i]) << atomLabels[i]->objectName().toStdString();
+  }
+  // Page "Phase parameters": the cubic cell tied as "a b c", the hexagonal
+  // one as "a b g".
+  const struct {
+    int phase;
+    const char* sf;
+    const char* a;
+    const char* b;
+    const char* c;
+    const char* gamma;
+  } phases[] = {{0, "", "2", "2", "2", ""}, {1, "9", "6", "6", "", "6"}};
+  for (const auto& p : phases) {
+    profilePhaseIndex = p.phase;
+    w.UpdateCodewordLabels();
+    EXPECT_EQ(w.Label103->text(), p.sf) << p.phase;
+    EXPECT_EQ(w.Label173->text(), p.a) << p.phase;
+    EXPECT_EQ(w.Label174->text(), p.b) << p.phase;
+    EXPECT_EQ(w.Label175->text(), p.c) << p.phase;
+    EXPECT_EQ(w.Label176->text(), "") << p.phase;
+    EXPECT_EQ(w.Label178->text(), p.gamma) << p.phase;
+  }
+  EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }
 
 } // namespace
