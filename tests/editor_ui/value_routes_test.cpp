@@ -785,3 +785,98 @@ TEST_F(WalkedDocument, NumberLabelsOfAReadDocument) {
 }
 
 } // namespace
+
+namespace {
+
+// A document whose every phase and atom value differs from every other,
+// saved and opened again: each value comes back in its own field, and the
+// opened document shows it in its own control.
+TEST_F(WalkedDocument, EveryValueSavedComesBackInItsOwnFieldAndControl) {
+  Tformdata& w = *window;
+  w.NewInputControlFile1->trigger();
+  ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+  Fase f(1);
+  f.setName(QStringLiteral("Distinct"));
+  f.setFormulaUnits(QStringLiteral("6"));
+  f.setPrefDir1(QStringLiteral("1."));
+  f.setPrefDir2(QStringLiteral("2."));
+  f.setPrefDir3(QStringLiteral("3."));
+  f.setAfqpa(QStringLiteral("0.8765"));
+  f.setSpaceGroup(QStringLiteral("R -3 c"));
+  const char* profile[25] = {"1.1E-3", "0.91",   "0.011",  "0.012",  "0.013", "0.014", "0.015",
+                             "0.016",  "0.017",  "5.1234", "6.2345", "7.3456", "8.4567",
+                             "9.5678", "1.6789", "0.21",   "0.22",   "0.23",  "0.031", "0.032",
+                             "0.033",  "0.041",  "0.042",  "0.043",  "0.051"};
+  for (int i = 0; i < 25; ++i) (f.*kProfileValues[i].set)(QString::fromLatin1(profile[i]));
+  for (int j = 0; j < 2; ++j) {
+    Atomo at(j + 1);
+    for (int i = 0; i < 14; ++i) {
+      QString v;
+      if (i == 0) v = QStringLiteral("A%1").arg(j + 1);
+      else if (i == 1) v = QString::number(10 + j);
+      else if (i == 2) v = QStringLiteral("S%1").arg(j + 1);
+      else if (i < 8) v = QStringLiteral("0.%1").arg(j * 100000 + i * 11111, 5, 10, QChar(u'0'));
+      else v = QStringLiteral(".00%1").arg(10 * j + i + 10);
+      (at.*kAtomTexts[i].set)(v);
+    }
+    f.addAtomo(at);
+  }
+  f.setAtomCountText(QStringLiteral("2"));
+  theAmostra.addFase(f);
+  w.ListBox1->addItem(f.getName());
+  w.ListBox1->setCurrentRow(0);
+  w.ShowPhaseAndAtom(0, 0);
+  const Fase before = theAmostra.fases[0];
+
+  chooser.saveAnswers = {path(QStringLiteral("distinct.in"))};
+  w.Saveas1->trigger();
+  ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+  open(path(QStringLiteral("distinct.in")));
+  ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+
+  ASSERT_EQ(theAmostra.numFases(), 1);
+  const Fase& after = theAmostra.fases[0];
+  for (const PhaseOwn& v : kPhaseOwn) {
+    EXPECT_EQ((after.*v.get)(), (before.*v.get)()) << v.what;
+    EXPECT_EQ((w.*v.control)->text(), (before.*v.get)()) << v.what;
+  }
+  for (int i = 0; i < 25; ++i) {
+    const ProfileValue& v = kProfileValues[i];
+    EXPECT_EQ((after.*v.get)(), profile[i]) << v.what;
+    EXPECT_EQ((w.*v.control)->text(), profile[i]) << v.what;
+  }
+  ASSERT_EQ(after.numAtomos(), 2);
+  for (int j = 0; j < 2; ++j) {
+    SCOPED_TRACE(j);
+    if (j == 1) w.ShowPhaseAndAtom(0, 1);
+    for (const AtomText& v : kAtomTexts) {
+      const QString expected = (before.atomos[static_cast<std::size_t>(j)].*v.get)();
+      EXPECT_EQ((after.atomos[static_cast<std::size_t>(j)].*v.get)(), expected) << v.what;
+      EXPECT_EQ((w.*v.control)->text(), expected) << v.what;
+    }
+  }
+}
+
+} // namespace
+
+namespace {
+
+// The page handler runs once for a user's page change and never for a page
+// set by the program: the memo of page "ICF" is composed exactly once.
+TEST_F(ValueRoutes, APageChangeComposesOnceForTheUserAndNeverForTheProgram) {
+  int compositions = 0;
+  QObject::connect(window->Memo1, &QPlainTextEdit::textChanged, [&] { ++compositions; });
+  window->setActivePage(window->TabSheet7);
+  EXPECT_EQ(compositions, 0);
+  window->setActivePage(window->TabSheet1);
+  userPicks(window->TabSheet7);
+  EXPECT_EQ(compositions, 1);
+  window->Memo1->setPlainText(QStringLiteral("hand edit"));
+  compositions = 0;
+  window->setActivePage(window->TabSheet2);
+  window->setActivePage(window->TabSheet7);
+  EXPECT_EQ(compositions, 0);
+  EXPECT_EQ(window->Memo1->toPlainText(), "hand edit");
+}
+
+} // namespace
