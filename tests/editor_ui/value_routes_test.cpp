@@ -880,3 +880,106 @@ TEST_F(ValueRoutes, APageChangeComposesOnceForTheUserAndNeverForTheProgram) {
 }
 
 } // namespace
+
+namespace {
+
+// In the order of the page and of the phase's refine flags: Z, X, Y before CT.
+const char* const kProfileNames[25] = {"sf", "q",     "u",    "v",     "w",  "z",  "x",
+                                       "y",  "ct",    "a",    "b",     "c",  "alpha",
+                                       "beta", "gamma", "g1", "g2",    "ap", "nal", "nbl",
+                                       "ncl", "nah",  "nbh",  "nch",   "sp7"};
+const char* const kAtomNames[11] = {"x", "y", "z", "b0", "n", "b11", "b22", "b33", "b12", "b13",
+                                    "b23"};
+
+// One phase of values that tie nothing, with two atoms.
+Fase untiedPhase() {
+  Fase f(1);
+  const char* profile[25] = {"1.1E-3", "0.91",   "0.011",  "0.012",  "0.013", "0.014", "0.015",
+                             "0.016",  "0.017",  "5.1234", "6.2345", "7.3456", "8.4567",
+                             "9.5678", "1.6789", "0.21",   "0.22",   "0.23",  "0.031", "0.032",
+                             "0.033",  "0.041",  "0.042",  "0.043",  "0.051"};
+  for (int i = 0; i < 25; ++i) {
+    (f.*kProfileValues[i].set)(QString::fromLatin1(profile[i]));
+    f.setFlag(i, 0);
+  }
+  for (int j = 0; j < 2; ++j) {
+    Atomo at(j + 1);
+    at.setMultiplicity(QStringLiteral("4"));
+    at.setScatteringName(QStringLiteral("FE"));
+    at.setX(QStringLiteral("0.11111"));
+    at.setY(QStringLiteral("0.22222"));
+    at.setZ(QStringLiteral("0.33333"));
+    at.setIsoB(QStringLiteral("0.50000"));
+    at.setOccupancy(QStringLiteral("1.00000"));
+    f.addAtomo(at);
+  }
+  f.setAtomCountText(QStringLiteral("2"));
+  return f;
+}
+
+// A refined phase value saved and opened again ticks its own Refine box of
+// page "Phase parameters" and no other, and sets its own flag.
+TEST_F(WalkedDocument, ARefinedPhaseValueOpensWithItsOwnBoxTicked) {
+  Tformdata& w = *window;
+  for (int i = 0; i < 25; ++i) {
+    SCOPED_TRACE(kProfileNames[i]);
+    w.NewInputControlFile1->trigger();
+    Fase f = untiedPhase();
+    f.setFlag(i, 1); // the flags' order is the page's order
+    theAmostra.addFase(f);
+    w.ListBox1->addItem(f.getName());
+    w.ListBox1->setCurrentRow(0);
+    w.ShowPhaseAndAtom(0, 0);
+    theCodewords.AddRefinedParameter(0, -1, QString::fromLatin1(kProfileNames[i]));
+    const QString file = path(QStringLiteral("phase%1.in").arg(i));
+    chooser.saveAnswers = {file};
+    w.Saveas1->trigger();
+    open(file);
+    ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    const Fase& read = theAmostra.fases[0];
+    // The page's boxes in the page's order; the model's flags in theirs.
+    for (int k = 0; k < 25; ++k) {
+      EXPECT_EQ(w.profileMembers[k].box->isChecked(), k == i)
+          << w.profileMembers[k].box->objectName().toStdString();
+      EXPECT_EQ(read.flag(k), k == i ? 1 : 0) << k;
+    }
+    // And by name: the box beside the value's own edit.
+    for (const ProfileValue& v : kProfileValues)
+      if ((read.*v.isRefined)()) EXPECT_TRUE((w.*v.box)->isChecked()) << v.what;
+  }
+  EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
+// A refined atom value saved and opened again ticks its own box of the shown
+// atom and no other, and its own number label shows its number.
+TEST_F(WalkedDocument, ARefinedAtomValueOpensWithItsOwnBoxTickedAndNumbered) {
+  Tformdata& w = *window;
+  for (int i = 0; i < 11; ++i) {
+    SCOPED_TRACE(kAtomNames[i]);
+    w.NewInputControlFile1->trigger();
+    Fase f = untiedPhase();
+    f.atomos[0].setFlag(i, 1);
+    theAmostra.addFase(f);
+    w.ListBox1->addItem(f.getName());
+    w.ListBox1->setCurrentRow(0);
+    w.ShowPhaseAndAtom(0, 0);
+    theCodewords.AddRefinedParameter(0, 0, QString::fromLatin1(kAtomNames[i]));
+    const QString file = path(QStringLiteral("atom%1.in").arg(i));
+    chooser.saveAnswers = {file};
+    w.Saveas1->trigger();
+    open(file);
+    ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    const Atomo& read = theAmostra.fases[0].atomos[0];
+    for (int k = 0; k < 11; ++k) {
+      const AtomRefinable& v = kAtomRefinables[k];
+      EXPECT_EQ((w.*v.box)->isChecked(), k == i) << v.what;
+      EXPECT_EQ((read.*v.isRefined)(), k == i ? 1 : 0) << v.what;
+      EXPECT_EQ(w.atomMembers[k].number->text(), k == i ? "5" : "")
+          << w.atomMembers[k].number->objectName().toStdString();
+    }
+    EXPECT_EQ(theAmostra.fases[0].atomos[1].flag(i), 0);
+  }
+  EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
+} // namespace
