@@ -229,6 +229,7 @@ bool IsNumberText(const QString& s, QChar decimal) {
 
 QString formatWithPattern(long double value, const QString& pattern, const NumberSeparators& seps) {
   if (std::isnan(value)) return QStringLiteral("NAN");
+  if (std::isinf(value)) return value < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
   if (std::fabs(value) >= 1e18L) return generalForm(value, seps);
   const QStringList sections = splitSections(pattern);
   auto present = [&](int k) { return k < sections.size() && !sections[k].isEmpty(); };

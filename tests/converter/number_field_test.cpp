@@ -118,6 +118,14 @@ TEST(DisplayPattern, CommaLocaleSeparators) {
   EXPECT_EQ(formatWithPattern(-2.25L, editPattern(3), kComma), QStringLiteral("-2,25"));
 }
 
+TEST(DisplayPattern, DefaultFromTheLocaleCurrencyAndNonFiniteValues) {
+  const QString us = defaultDisplayPattern(QLocale(QLocale::English, QLocale::UnitedStates));
+  EXPECT_EQ(us, QStringLiteral("$,0.00;-$,0.00"));
+  EXPECT_EQ(formatWithPattern(-1234.5L, us, kPoint), QStringLiteral("-$1,234.50"));
+  EXPECT_EQ(formatWithPattern(INFINITY, us, kPoint), QStringLiteral("INF"));
+  EXPECT_EQ(formatWithPattern(-INFINITY, us, kPoint), QStringLiteral("-INF"));
+}
+
 TEST(DisplayPattern, EditPattern) {
   EXPECT_EQ(editPattern(0), QStringLiteral("0"));
   EXPECT_EQ(editPattern(3), QStringLiteral("0.###"));
