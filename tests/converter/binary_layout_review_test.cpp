@@ -6,6 +6,7 @@
 // file is read and every field of the record compared; the record read is
 // then written and compared with bytes placed by hand again.
 
+#include "converter/core/codecs.h"
 #include "converter/core/diffrac_raw.h"
 #include "converter/core/philips_rd.h"
 #include "binary_fixture.h"
@@ -85,6 +86,40 @@ TScan marked() {
   s.Minute = 2;
   s.Second = 3;
   return s;
+}
+
+// ---------------------------------------------------------------------------
+// Square-root count code of whole counts, checked without taking a root: the
+// code is the 32-bit float nearest 10 x sqrt(count), rounded half to even and
+// kept to 64535. A float f is that nearest float exactly when the squares of
+// the midpoints to its neighbours bracket 100 x count; those squares need 50
+// bits, which a long double holds exactly.
+
+TEST(BinaryLayoutReview, SquareRootCodeOfWholeCounts) {
+  // Is f the float nearest 10 x sqrt(count)? (count a float, so exact)
+  auto nearest = [](float f, float count) {
+    const long double target = 100.0L * count;
+    const long double below = (static_cast<long double>(f) + std::nextafter(f, -1.0f)) / 2.0L;
+    const long double above = (static_cast<long double>(f) + std::nextafter(f, 1e9f)) / 2.0L;
+    return below * below <= target && target <= above * above;
+  };
+  auto check = [&](long whole) {
+    const float count = static_cast<float>(whole); // above 2^24 a float holds even counts only
+    const std::uint16_t code = EncodeSqrtCounts(count);
+    // A first guess at the nearest float, then a walk to it.
+    float f = static_cast<float>(std::sqrt(static_cast<double>(count)) * 10.0);
+    for (int i = 0; i < 4 && !nearest(f, count); ++i) {
+      const long double sq = static_cast<long double>(f) * f;
+      f = std::nextafter(f, sq < 100.0L * count ? 1e9f : -1.0f);
+    }
+    ASSERT_TRUE(whole == 0 || nearest(f, count)) << whole;
+    const float expected = std::min(std::nearbyint(f), 64535.0f);
+    ASSERT_EQ(code, static_cast<std::uint16_t>(expected)) << whole;
+  };
+  for (long c = 0; c <= 300000; ++c) check(c);
+  for (long c = 300001; c <= 45000000; c += 2053) check(c);
+  // 10 x root = 2075.49994..., whose float is 2075.5: ties to even, 2076.
+  EXPECT_EQ(EncodeSqrtCounts(43077.0f), 2076);
 }
 
 // ---------------------------------------------------------------------------
