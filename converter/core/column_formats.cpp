@@ -21,13 +21,6 @@ std::string separatedReal(long double value, int width, int decimals) {
   return s;
 }
 
-// The real of a fixed field of a line (1-based position, width characters);
-// conversion errors give the digits read (a field past the line's end: 0).
-double fixedField(const std::string& line, std::size_t position, std::size_t width) {
-  if (position > line.size()) return 0.0;
-  return convertReal(std::string_view(line).substr(position - 1, width)).value;
-}
-
 } // namespace
 
 // ---------------------------------------------------------------- ASCII
@@ -144,7 +137,7 @@ bool ReadSietronicsCpi(const QString& fileName, TScan& scan) {
     if (!found) return false;
     scan.allocateCounts(scan.Points);
     for (float& count : scan.Counts) {
-      count = static_cast<float>(in.readReal());
+      count = static_cast<float>(readStatedCount(in));
       in.skipLine();
     }
     return true;
@@ -205,8 +198,8 @@ bool ReadGsas(const QString& fileName, TScan& scan) {
     scan.allocateCounts(scan.Points);
     if (pairs) {
       for (float& count : scan.Counts) {
-        count = static_cast<float>(in.readReal());
-        in.readReal(); // the standard deviation
+        count = static_cast<float>(readStatedCount(in));
+        readStatedCount(in); // the standard deviation
       }
       return true;
     }
@@ -219,7 +212,7 @@ bool ReadGsas(const QString& fileName, TScan& scan) {
         line = in.readLine();
         k = 1;
       }
-      count = static_cast<float>(fixedField(line, static_cast<std::size_t>(8 * k - 5), 6));
+      count = static_cast<float>(fixedCount(line, static_cast<std::size_t>(8 * k - 5), 6, in));
     }
     return true;
   });
@@ -286,7 +279,7 @@ bool ReadTarqData(const QString& fileName, TScan& scan) {
     const std::uint16_t points = pointsFromAngles(scan.Start, scan.Finish, scan.Step);
     if (points == 0) return false;
     scan.allocateCounts(points);
-    for (float& count : scan.Counts) count = static_cast<float>(in.readReal());
+    for (float& count : scan.Counts) count = static_cast<float>(readStatedCount(in));
     return true;
   });
 }
@@ -349,7 +342,7 @@ bool ReadScanPi(const QString& fileName, TScan& scan) {
         line = in.readLine();
         k = 1;
       }
-      count = static_cast<float>(fixedField(line, static_cast<std::size_t>(6 * k - 5), 6));
+      count = static_cast<float>(fixedCount(line, static_cast<std::size_t>(6 * k - 5), 6, in));
     }
     return true;
   });

@@ -4,7 +4,8 @@
 // ("TARQ-type") and ScanPI.
 //
 // Readers answer true when they read the file and false when they reject it
-// (not of their format, or not readable as a scan); open errors are raised.
+// (not of their format, not readable as a scan, or ending before the points
+// its header states: no count is invented); open errors are raised.
 // Writers write the points FirstIndex to LastIndex; they raise FileError when
 // the file cannot be written and WriteRefusedError when a value does not fit
 // its field, in which case nothing is written.

@@ -38,6 +38,37 @@ void writeCounts(TextWriter& out, const TScan& scan, const WriteRange& range, in
 
 std::uint16_t toWord(std::int32_t value) { return static_cast<std::uint16_t>(value); }
 
+// The number a UXD header value begins with, after its leading blanks and
+// tabs, read as far as it goes: a blank, unit or comment after it ends it
+// ("0.05 ; step" is 0.05, never 5). A value that does not begin with a number
+// gives 0 (a number in quotes among them).
+std::string_view leadingNumber(std::string_view value, bool real) {
+  std::size_t i = 0;
+  while (i < value.size() && (value[i] == ' ' || value[i] == '\t')) ++i;
+  const std::size_t begin = i;
+  auto digits = [&] {
+    const std::size_t from = i;
+    while (i < value.size() && value[i] >= '0' && value[i] <= '9') ++i;
+    return i - from;
+  };
+  if (i < value.size() && (value[i] == '+' || value[i] == '-')) ++i;
+  std::size_t mantissa = digits();
+  if (real && i < value.size() && value[i] == '.') {
+    ++i;
+    mantissa += digits();
+  }
+  if (mantissa == 0) return {};
+  if (real && i < value.size() && (value[i] == 'E' || value[i] == 'e')) {
+    const std::size_t mark = i++;
+    if (i < value.size() && (value[i] == '+' || value[i] == '-')) ++i;
+    if (digits() == 0) i = mark; // no exponent after all
+  }
+  return value.substr(begin, i - begin);
+}
+
+double headerReal(std::string_view value) { return convertReal(leadingNumber(value, true)).value; }
+std::int32_t headerInteger(std::string_view value) { return convertInteger(leadingNumber(value, false)).value; }
+
 } // namespace
 
 std::string CleanValue(std::string text) {
@@ -89,7 +120,7 @@ bool ReadJadeMdi(const QString& fileName, TScan& scan) {
     in.skipLine();
     if (points < 1 || points > 65535 || !usableStep(scan.Step)) return false;
     scan.allocateCounts(static_cast<std::uint16_t>(points));
-    for (float& count : scan.Counts) count = static_cast<float>(in.readReal());
+    for (float& count : scan.Counts) count = static_cast<float>(readStatedCount(in));
     return true;
   });
 }
@@ -167,8 +198,8 @@ bool ReadBrukerUxd(const QString& fileName, TScan& scan) {
   return readTextFile(fileName, scan, [&](TextReader& in) {
     // Header: "key=value" lines (the key without blanks and in any case) up to
     // "_COUNTS"; lines of other keys, comments and anything else are passed
-    // over. Numbers that do not convert give the digits read (a trailing
-    // comment does not reject the file).
+    // over. A numeric value is the number it begins with; a value that is no
+    // number gives 0 and never rejects the file.
     bool pairs = false;
     bool startGiven = false;
     for (;;) {
@@ -182,12 +213,12 @@ bool ReadBrukerUxd(const QString& fileName, TScan& scan) {
         break;
       }
       if (key == "_START") {
-        scan.Start = convertReal(raw).value;
+        scan.Start = headerReal(raw);
         startGiven = true;
       } else if (key == "_STEPSIZE") {
-        scan.Step = convertReal(raw).value;
+        scan.Step = headerReal(raw);
       } else if (key == "_STEPTIME") {
-        scan.StepTime = convertReal(raw).value;
+        scan.StepTime = headerReal(raw);
         reportFieldSupplied(OptionField::CountTime);
       } else if (key == "_SAMPLE") {
         scan.Sample = CleanValue(raw);
@@ -197,19 +228,19 @@ bool ReadBrukerUxd(const QString& fileName, TScan& scan) {
         scan.AnodeNo = static_cast<std::uint8_t>(AnodeNumber(CleanValue(raw)));
         reportFieldSupplied(OptionField::Anode);
       } else if (key == "_WL1") {
-        scan.Lambda1 = convertReal(raw).value;
+        scan.Lambda1 = headerReal(raw);
         reportFieldSupplied(OptionField::Wavelength);
       } else if (key == "_WL2") {
-        scan.Lambda2 = convertReal(raw).value;
+        scan.Lambda2 = headerReal(raw);
       } else if (key == "_WLRATIO") {
-        scan.Alpha2Ratio = convertReal(raw).value;
+        scan.Alpha2Ratio = headerReal(raw);
         reportFieldSupplied(OptionField::A2Ratio);
       } else if (key == "_STEPMODE") {
         scan.ScanMode = CleanValue(raw).starts_with('C') ? 1 : 0;
       } else if (key == "_KV") {
-        scan.KV = convertInteger(raw).value;
+        scan.KV = headerInteger(raw);
       } else if (key == "_MA") {
-        scan.MA = convertInteger(raw).value;
+        scan.MA = headerInteger(raw);
       } else if (key == "_DATEMEASURED") {
         readUxdDate(raw, scan);
       }

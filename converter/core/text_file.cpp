@@ -107,6 +107,8 @@ IntegerConversion convertInteger(std::string_view text) {
 TextReader::TextReader(std::string bytes) : data_(std::move(bytes)) {
   const std::size_t eof = data_.find('\x1A');
   if (eof != std::string::npos) data_.resize(eof);
+  textEnd_ = data_.size();
+  while (textEnd_ > 0 && isSeparator(data_[textEnd_ - 1])) --textEnd_;
 }
 
 TextReader TextReader::fromFile(const QString& fileName) {

@@ -70,6 +70,9 @@ public:
   void skipBlanks();
   // True when no character is left.
   bool atEnd() const { return pos_ >= data_.size(); }
+  // True when nothing but characters of code 32 or lower (blanks, tabs, line
+  // ends) is left: a number read would find the end of the file.
+  bool onlyBlanksLeft() const { return pos_ >= textEnd_; }
   // Back to the first character.
   void rewind() { pos_ = 0; }
 
@@ -78,6 +81,7 @@ private:
 
   std::string data_; // cut at the first Ctrl-Z
   std::size_t pos_ = 0;
+  std::size_t textEnd_ = 0; // just past the last character above code 32
 };
 
 // Formatted write w:d: the number in fixed notation with d decimals (none and

@@ -10,6 +10,20 @@ void refuseWrite(const std::string& why, const QString& fileName) {
   throw WriteRefusedError(why + "; file not written: " + fileName.toLocal8Bit().toStdString());
 }
 
+double readStatedCount(TextReader& in) {
+  if (in.onlyBlanksLeft()) throw CountsMissingError();
+  return in.readReal();
+}
+
+double fixedCount(const std::string& line, std::size_t position, std::size_t width, const TextReader& in) {
+  bool textFollows = !in.onlyBlanksLeft();
+  for (std::size_t i = position - 1; !textFollows && i < line.size(); ++i)
+    textFollows = static_cast<unsigned char>(line[i]) > 32;
+  if (!textFollows) throw CountsMissingError();
+  if (position > line.size()) return 0.0;
+  return convertReal(std::string_view(line).substr(position - 1, width)).value;
+}
+
 bool usableStep(double step) { return std::isfinite(step) && step > 0.0; }
 
 std::uint16_t pointsFromAngles(double start, double finish, double step) {

@@ -44,6 +44,25 @@ bool readTextFile(const QString& fileName, TScan& scan, Body body) {
   return false;
 }
 
+// A file ends before the counts its header states: the reader rejects it
+// rather than inventing counts of 0 for the points it lacks.
+class CountsMissingError : public std::runtime_error {
+public:
+  CountsMissingError() : std::runtime_error("The file ends before the points its header states") {}
+};
+
+// The next count of a free-format count list: a number read. When nothing but
+// blanks and line ends is left, the count is missing: CountsMissingError.
+double readStatedCount(TextReader& in);
+
+// The count in a fixed field of a line of counts (1-based position, width
+// characters) as its field conversion gives it: conversion errors give the
+// digits read, a blank field or one past a short line's end gives 0. A field
+// with nothing but blanks from its start to the end of the file (the rest of
+// its line and every line after it, which `in` has still to read) is a count
+// the file lacks: CountsMissingError.
+double fixedCount(const std::string& line, std::size_t position, std::size_t width, const TextReader& in);
+
 // Scan values a reader found unusable: a step that is not a positive finite
 // number, a point count outside 1 to 65535.
 bool usableStep(double step);

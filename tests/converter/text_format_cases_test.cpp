@@ -129,14 +129,14 @@ TEST(CpiReader, DatesWithTwoAndFourDigitYears) {
   }
 }
 
-TEST(CpiReader, AnodeCountTimeMarkerAndMissingCounts) {
-  Read r = readBytes(ReadSietronicsCpi, cpi(" Cu", "1-1-05", "x\r\n SCAN DATA \r\n4\r\n5\r\n"));
+TEST(CpiReader, AnodeCountTimeAndMarker) {
+  Read r = readBytes(ReadSietronicsCpi, cpi(" Cu", "1-1-05", "x\r\n SCAN DATA \r\n4\r\n5\r\n6\r\n"));
   ASSERT_TRUE(r.ok);
   EXPECT_EQ(r.scan.AnodeNo, kAnodeOther);
   EXPECT_EQ(r.scan.Lambda2, 0.0);
   EXPECT_EQ(r.scan.Lambda1, 1.5406);
   EXPECT_EQ(r.scan.Points, 3);
-  EXPECT_EQ(r.scan.Counts, (std::vector<float>{4, 5, 0}));
+  EXPECT_EQ(r.scan.Counts, (std::vector<float>{4, 5, 6}));
   EXPECT_DOUBLE_EQ(r.scan.StepTime, 1.0); // 0.05 degrees at 3 degrees a minute
   EXPECT_EQ(r.scan.Sample, "Title");
   r = readBytes(ReadSietronicsCpi, cpi("Cu Ka", "1-1-05", "SCANDATA\r\n1\r\n2\r\n3\r\n4\r\n"));
@@ -186,11 +186,11 @@ TEST(GsasReader, CountAndDeviationPairs) {
 }
 
 TEST(GsasReader, FixedColumnsShortLinesAndStandardType) {
-  const Read r = readBytes(ReadGsas, "T\r\nBANK 1 12 2 CONS 500 10 0 0 STD\r\n 1     5 3    6x\r\n 1    9\r\n");
+  const Read r = readBytes(ReadGsas, "T\r\nBANK 1 12 2 CONS 500 10 0 0 STD\r\n 1     5 3    6x\r\n 1     9 1    10\r\n");
   ASSERT_TRUE(r.ok);
-  // The second field's conversion error gives its digits; the second line is
+  // The second field's conversion error gives its digits; the first line is
   // short: its missing fields are 0.
-  EXPECT_EQ(r.scan.Counts, (std::vector<float>{5, 6, 0, 0, 0, 0, 0, 0, 0, 0, 9, 0}));
+  EXPECT_EQ(r.scan.Counts, (std::vector<float>{5, 6, 0, 0, 0, 0, 0, 0, 0, 0, 9, 10}));
 }
 
 TEST(GsasReader, LongTitleKeptWhole) {
@@ -242,11 +242,11 @@ TEST(TarqReader, TitleLinesBeforeTheHeader) {
   EXPECT_EQ(back.scan.Sample, "Quartz,run5");
 }
 
-TEST(TarqReader, FreeFormatCountsAndMissingOnes) {
-  const Read r = readBytes(ReadTarqData, "   1.000   1.000   5.000\n1\n2 3\n\n4");
+TEST(TarqReader, FreeFormatCounts) {
+  const Read r = readBytes(ReadTarqData, "   1.000   1.000   5.000\n1\n2 3\n\n4\t5 6");
   ASSERT_TRUE(r.ok);
   EXPECT_EQ(r.scan.Sample, "");
-  EXPECT_EQ(r.scan.Counts, (std::vector<float>{1, 2, 3, 4, 0}));
+  EXPECT_EQ(r.scan.Counts, (std::vector<float>{1, 2, 3, 4, 5}));
 }
 
 TEST(TarqReader, Rejections) {
@@ -326,13 +326,13 @@ TEST(MdiReader, TitleDatesAndTimes) {
 TEST(MdiReader, ValuesAnodeAndCounts) {
   TScan start;
   start.Lambda2 = 9.0;
-  Read r = readBytes(ReadJadeMdi, mdi("DIF q", "10.0 0.5 2.0 mo 0.7093 99.0 4"), start);
+  Read r = readBytes(ReadJadeMdi, mdi("DIF q", "10.0 0.5 2.0 mo 0.7093 99.0 2"), start);
   ASSERT_TRUE(r.ok);
   EXPECT_EQ(r.scan.AnodeNo, kAnodeMo);
   EXPECT_EQ(r.scan.Lambda2, 0.71354); // from the anode, not the earlier file
   EXPECT_EQ(r.scan.StepTime, 2.0);
   EXPECT_EQ(r.scan.Finish, 99.0); // as stated
-  EXPECT_EQ(r.scan.Counts, (std::vector<float>{1, 2, 3, 0}));
+  EXPECT_EQ(r.scan.Counts, (std::vector<float>{1, 2}));
   r = readBytes(ReadJadeMdi, mdi("DIF q", "10.0 0.5 2.0 XX 1.5 11.0 2"), start);
   ASSERT_TRUE(r.ok);
   EXPECT_EQ(r.scan.AnodeNo, kAnodeOther);
@@ -388,7 +388,7 @@ TEST(UxdReader, KeysInAnyCaseWithBlanksAndQuotes) {
   const Read r = readBytes(ReadBrukerUxd, bytes, start);
   ASSERT_TRUE(r.ok);
   EXPECT_EQ(r.scan.Start, 10.0);
-  EXPECT_EQ(r.scan.Step, 5.0); // digits read before the comment
+  EXPECT_EQ(r.scan.Step, 0.05); // the number before the comment
   EXPECT_EQ(r.scan.Lambda1, 0.0); // quotes stop the conversion
   EXPECT_EQ(r.scan.Sample, "a");
   EXPECT_EQ(r.scan.User, "someone");
@@ -398,7 +398,7 @@ TEST(UxdReader, KeysInAnyCaseWithBlanksAndQuotes) {
   EXPECT_EQ(r.scan.MA, 30);
   EXPECT_EQ(r.scan.ScanMode, 0); // only a capital C is continuous
   EXPECT_EQ(r.scan.Counts, (std::vector<float>{1, 2, 3}));
-  EXPECT_EQ(r.scan.Finish, 20.0);
+  EXPECT_DOUBLE_EQ(r.scan.Finish, 10.1);
 }
 
 TEST(UxdReader, DatesMeasured) {

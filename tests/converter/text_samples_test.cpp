@@ -57,7 +57,7 @@ struct Sample {
   int points;
   double start, step;
   float firstCount;
-  int lastIndex; // 1-based point whose count is lastCount; later points are 0
+  int lastIndex; // 1-based point whose count is lastCount
   float lastCount;
   const char* xyconvType; // nullptr: xyconv has no reader for it
   int xyconvOffset;       // xyconv's point of our point 1 (a title line we take as title)
@@ -70,9 +70,6 @@ const Sample kSamples[] = {
     {"ascii-2theta-i/nacl01.dat", ReadAscii, 1, 839, 19.953, 0.0, 25, 839, 104, "text", 1, 6e-4},
     {"tarq-type/cime.dat", ReadTarqData, 7, 7699, 8.01, 0.01, 2707, 7699, 939, "riet7", 0, 5e-9},
     {"gsas/PBSO4.CWN", ReadGsas, 6, 2919, 10.0, 0.05, 220, 2919, 450, nullptr, 0, 0},
-    // Its bank line states 2415 points, its lines hold 2395 counts: the
-    // fields of the missing lines read as 0.
-    {"gsas/PrSrMnO.gda", ReadGsas, 6, 2415, 6.0, 0.05, 29, 2395, 15, nullptr, 0, 0},
     // Angle and count pairs after "_2THETACOUNTS", LF line ends; its angles
     // are the positions measured, within half a step of the scan.
     {"bruker-uxd/BT86_.UXD", ReadBrukerUxd, 12, 2374, 3.0, 0.015592, 187, 2374, 269, "uxd", 0, 0.0078},
@@ -90,7 +87,6 @@ TEST(TextSamples, RealFilesRead) {
     if (c.step != 0.0) EXPECT_NEAR(s.Step, c.step, 1e-12);
     EXPECT_EQ(s.Counts.front(), c.firstCount);
     EXPECT_EQ(s.Counts[static_cast<std::size_t>(c.lastIndex - 1)], c.lastCount);
-    for (int i = c.lastIndex; i < s.Points; ++i) EXPECT_EQ(s.Counts[i], 0.0f);
     EXPECT_NEAR(s.Finish, angleOf(s, s.Points - 1), 1e-9);
   }
 }
