@@ -618,6 +618,73 @@ TEST(BinaryLayoutReview, DiffracV1FileWrittenBack) {
 }
 
 // ---------------------------------------------------------------------------
+// Every binary format written from every other: a scan on the VAX grid with
+// counts that the square-root code holds exactly keeps its points, angles,
+// counts, count time, tube and sample through any two formats.
+
+TEST(BinaryLayoutReview, EveryBinaryFormatFromEveryOther) {
+  struct Format {
+    const char* name;
+    std::uint8_t options; // the input and output SD bits of the format's own choice
+    bool (*parse)(std::string_view, TScan&);
+    std::string (*build)(const TScan&, const QString&);
+  };
+  const Format formats[] = {
+      {"VAX RD", 0, parsePhilipsVaxRD, buildPhilipsVaxRD},
+      {"PC RD", 0, parsePhilipsPcRD, buildPhilipsPcRD},
+      {"PC SD", kOptionInputSd | kOptionOutputSd, parsePhilipsPcRD, buildPhilipsPcRD},
+      {"DiffracPlus", 0, parseDiffracPlusRaw, buildDiffracPlusRaw},
+      {"Diffrac-AT", 0, parseDiffracAtRaw, buildDiffracAtRaw},
+      {"Diffrac-V1", 0, parseDiffracV1Raw, buildDiffracV1Raw},
+  };
+  TScan base;
+  base.allocateCounts(260);
+  for (int i = 0; i < 260; ++i) {
+    const int code = (i * 211) % 3000;
+    base.Counts[i] = static_cast<float>(code * code) / 100.0f;
+  }
+  base.Start = 25.0;
+  base.Step = 0.025;
+  base.Finish = 25.0 + 259 * 0.025;
+  base.StepTime = 1.5;
+  base.AnodeNo = kAnodeCu;
+  base.Lambda1 = 1.54056;
+  base.Lambda2 = 1.54433;
+  base.Alpha2Ratio = 0.5;
+  base.Sample = "matrix";
+  base.Year = 2001;
+  base.Month = 4;
+  base.Day = 5;
+  base.FirstIndex = 1;
+  base.LastIndex = 260;
+  for (const Format& a : formats) {
+    for (const Format& b : formats) {
+      SCOPED_TRACE(std::string(a.name) + " to " + b.name);
+      TScan s = base;
+      s.Options = a.options;
+      ASSERT_TRUE(a.parse(a.build(s, {}), s));
+      s.FirstIndex = 1;
+      s.LastIndex = s.Points;
+      s.MaxCounts = 0.0f;
+      for (float c : s.Counts) s.MaxCounts = std::max(s.MaxCounts, c);
+      s.Options = b.options;
+      TScan t;
+      t.Options = b.options;
+      ASSERT_TRUE(b.parse(b.build(s, {}), t));
+      ASSERT_EQ(t.Points, 260);
+      EXPECT_NEAR(t.Start, 25.0, 1e-5);
+      EXPECT_NEAR(t.Step, 0.025, 1e-8);
+      EXPECT_NEAR(t.Finish, base.Finish, 1e-4);
+      EXPECT_EQ(t.Counts, base.Counts);
+      EXPECT_EQ(t.StepTime, 1.5);
+      EXPECT_EQ(t.AnodeNo, kAnodeCu);
+      EXPECT_NEAR(t.Lambda1, 1.54056, 1e-6);
+      EXPECT_EQ(t.Sample, "matrix");
+    }
+  }
+}
+
+// ---------------------------------------------------------------------------
 // Debian's xyconv reads Philips PC RD and SD files and all three Diffrac RAW
 // generations: what it reads from the files we write must be our points and
 // our header values.
