@@ -1437,6 +1437,7 @@ void Tformdata::connectHandlers() {
   });
   connectFileMenu();
   connectGlobalRefineBoxes();
+  connectPhaseAndAtomRefineBoxes();
   connectMultiplierBoxes();
 }
 

@@ -135,6 +135,17 @@ public:
   void applyGlobalAvailability();
   void applyPlotterAvailability();
 
+  // Refine boxes of the chosen phase's values on page "Phase parameters"
+  // (formdata_refine_phase.cpp) and of the shown atom on page "Phases"
+  // (formdata_refine_atom.cpp); `member` is the place in profileMembers or
+  // atomMembers.
+  void profileRefineClick(int member);
+  void atomRefineClick(int member);
+  void coordinateRefineClick(int coordinate, int phase, int atom);
+  void occupancyRefineClick(int phase, int atom);
+  // Another atom of the selected phase on the site the edits x, y, z show; -1: none.
+  int sameSiteAtom(int atom) const;
+
   // Multiplier boxes of every refinable value (formdata_multipliers.cpp).
   void multiplierChange(const RefineMember& member);
   void multiplierFocusOut(const RefineMember& member);
@@ -336,6 +347,9 @@ private:
   void connectFileMenu();
   void connectGlobalRefineBoxes();
   void connectMultiplierBoxes();
+  void connectPhaseAndAtomRefineBoxes();
+  void connectPhaseRefineBoxes();
+  void connectAtomRefineBoxes();
   QString askSaveName(const QString& proposedName);
   void saveMemo(const QString& path) const;
   void saveUnderNewName(const QString& proposedName);

@@ -1,0 +1,269 @@
+// The Refine boxes of the shown atom on page "Phases". Ticking one refines the
+// value under the next parameter number; unticking removes its row, renumbers
+// every later parameter and refreshes the labels. Coordinates whose edit texts
+// are equal share one row named after all of them ("x y", "x z", "y z",
+// "x y z"); an atom standing on the same site as another atom of its phase
+// shares its occupancy with it: the row is named "occ" + the other atom's
+// index and the other atom uses the number with a minus sign.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSignalBlocker>
+
+#include <algorithm>
+#include <optional>
+
+#include "editor/core/document.h"
+#include "editor/ui/arqdata.h"
+#include "editor/ui/refine_rows.h"
+#include "platform/core/flag_guard.h"
+#include "platform/ui/error_box.h"
+
+namespace quarnel {
+
+namespace {
+
+constexpr int kX = Atomo::rX;
+constexpr int kZ = Atomo::rZ;
+constexpr int kOccupancy = Atomo::rOccupancy;
+
+int selectedRow(const QListWidget* list) {
+  const QList<QListWidgetItem*> items = list->selectedItems();
+  return items.isEmpty() ? -1 : list->row(items.first());
+}
+
+void resetCombo(QComboBox* combo) {
+  combo->hide();
+  const QSignalBlocker quiet(combo);
+  combo->setCurrentText(QStringLiteral("1.00"));
+}
+
+const char* const kCoordinateNames[3] = {"x", "y", "z"};
+
+// Name of the row that stands for the coordinates in `members`, in x, y, z order.
+QString tieName(const bool (&members)[3]) {
+  QStringList parts;
+  for (int c = 0; c < 3; ++c)
+    if (members[c]) parts << QString::fromLatin1(kCoordinateNames[c]);
+  return parts.join(QLatin1Char(' '));
+}
+
+// Names of the rows that can carry coordinate c, in the order its number
+// label tries them.
+QStringList coordinateCarriers(int c) {
+  static const char* const names[3][4] = {{"x", "x y", "x y z", "x z"},
+                                          {"y", "x y", "x y z", "y z"},
+                                          {"z", "x z", "x y z", "y z"}};
+  QStringList out;
+  for (const char* n : names[c]) out << QString::fromLatin1(n);
+  return out;
+}
+
+bool namesCoordinate(const QString& name, int c) {
+  return name.split(QLatin1Char(' ')).contains(QString::fromLatin1(kCoordinateNames[c]));
+}
+
+// The atom index after "occ" in a shared-occupancy row name.
+std::optional<int> occupancyPartnerOf(const QString& name) {
+  if (!name.startsWith(QLatin1String("occ"))) return std::nullopt;
+  bool ok = false;
+  const int k = name.mid(3).toInt(&ok);
+  if (!ok || k < 0 || QString::number(k) != name.mid(3)) return std::nullopt;
+  return k;
+}
+
+} // namespace
+
+// The first other atom of the phase selected in ListBox1 whose stored
+// coordinate texts equal the texts of the edits x, y, z; -1 when none. The
+// scan is bounded by the atom list and by the phase's own atoms, so it never
+// reads past either.
+int Tformdata::sameSiteAtom(int atom) const {
+  const int phase = selectedRow(ListBox1);
+  if (phase < 0 || phase >= theAmostra.numFases()) return -1;
+  const Fase& f = theAmostra.fases[static_cast<std::size_t>(phase)];
+  const int count = std::min(ListBox2->count(), f.numAtomos());
+  for (int j = 0; j < count; ++j) {
+    if (j == atom) continue;
+    const Atomo& other = f.atomos[static_cast<std::size_t>(j)];
+    if (other.getX() == x->text() && other.getY() == y->text() && other.getZ() == z->text())
+      return j;
+  }
+  return -1;
+}
+
+void Tformdata::atomRefineClick(int member) {
+  if (fillingControls) return;
+  const int phase = std::max(selectedRow(ListBox1), 0);
+  const int atom = std::max(selectedRow(ListBox2), 0);
+  if (member >= kX && member <= kZ) {
+    coordinateRefineClick(member, phase, atom);
+    return;
+  }
+  if (member == kOccupancy) {
+    occupancyRefineClick(phase, atom);
+    return;
+  }
+  const RefineMember& mb = atomMembers[member];
+  if (mb.box->isChecked()) {
+    mb.combo->show();
+    theCodewords.AddRefinedParameter(phase, atom, mb.name);
+    mb.number->setText(
+        QString::number(CodewordNumber(theCodewords.FindCodeword(phase, atom, mb.name, 4))));
+    return;
+  }
+  mb.codeword->setText(QStringLiteral("00.0000"));
+  resetCombo(mb.combo);
+  theCodewords.RemoveRefinedParameter(phase, atom, mb.name);
+  UpdateCodewordLabels();
+}
+
+void Tformdata::coordinateRefineClick(int c, int phase, int atom) {
+  const RefineMember& mb = atomMembers[c];
+  const QLineEdit* edits[3] = {x, y, z};
+  const QString own = edits[c]->text();
+  bool tied[3] = {false, false, false};
+  for (int o = 0; o < 3; ++o) tied[o] = edits[o]->text() == own;
+  // The partners in the order they are looked at.
+  static const int tickOrder[3][2] = {{1, 2}, {0, 2}, {1, 0}};
+  static const int untickOrder[3][2] = {{1, 2}, {0, 2}, {0, 1}};
+
+  if (mb.box->isChecked()) {
+    mb.combo->show();
+    theCodewords.AddRefinedParameter(phase, atom, mb.name);
+    mb.number->setText(
+        QString::number(CodewordNumber(theCodewords.FindCodeword(phase, atom, mb.name, 4))));
+    const QString name = tieName(tied);
+    if (name == mb.name) return;
+    platform::FlagGuard filling(fillingControls);
+    // The row just appended stands for the whole tie.
+    theCodewords.setCell(theCodewords.maxs(), CodewordTable::kParameter, name);
+    for (int o : tickOrder[c]) {
+      if (!tied[o]) continue;
+      const RefineMember& other = atomMembers[o];
+      other.number->setText(mb.number->text());
+      other.box->setChecked(true);
+      other.combo->show();
+    }
+    return;
+  }
+
+  resetCombo(mb.combo);
+  QString name = tieName(tied);
+  // When the texts changed since the tick, the name they give now may match
+  // no row while another row still refines this coordinate: that row goes,
+  // with the coordinates it names, or the coordinate would stay refined in
+  // the file behind an unticked box.
+  if (findRowByText(phase, atom, name) == 0) {
+    for (const QString& carrier : coordinateCarriers(c)) {
+      if (findRowByText(phase, atom, carrier) != 0) {
+        name = carrier;
+        for (int o = 0; o < 3; ++o) tied[o] = tied[o] || namesCoordinate(carrier, o);
+        break;
+      }
+    }
+  }
+  platform::FlagGuard filling(fillingControls);
+  for (int o : untickOrder[c]) {
+    if (!tied[o]) continue;
+    const RefineMember& other = atomMembers[o];
+    other.number->clear();
+    other.box->setChecked(false);
+    other.combo->hide();
+  }
+  theCodewords.RemoveRefinedParameter(phase, atom, name);
+  // A partner that still has a row of its own stays ticked.
+  for (int o : untickOrder[c]) {
+    if (!tied[o] || !anyRowByText(phase, atom, coordinateCarriers(o))) continue;
+    atomMembers[o].box->setChecked(true);
+    atomMembers[o].combo->show();
+  }
+  UpdateCodewordLabels();
+}
+
+void Tformdata::occupancyRefineClick(int phase, int atom) {
+  const RefineMember& mb = atomMembers[kOccupancy];
+  const QString own = QStringLiteral("n");
+  auto setPartnerFlag = [phase](int j, bool refined) {
+    if (phase < 0 || phase >= theAmostra.numFases()) return;
+    Fase& f = theAmostra.fases[static_cast<std::size_t>(phase)];
+    if (j < 0 || j >= f.numAtomos()) return;
+    f.atomos[static_cast<std::size_t>(j)].setOccupancyRefined(refined ? 1 : 0);
+  };
+
+  if (mb.box->isChecked()) {
+    mb.combo->show();
+    theCodewords.AddRefinedParameter(phase, atom, own);
+    mb.number->setText(
+        QString::number(CodewordNumber(theCodewords.FindCodeword(phase, atom, own, 4))));
+    const int j = sameSiteAtom(atom);
+    if (j < 0) return;
+    platform::FlagGuard filling(fillingControls);
+    theCodewords.setCell(theCodewords.maxs(), CodewordTable::kParameter,
+                         QStringLiteral("occ") + QString::number(j));
+    setPartnerFlag(j, true);
+    return;
+  }
+
+  mb.codeword->setText(QStringLiteral("00.0000"));
+  resetCombo(mb.combo);
+  const int before = theCodewords.rowCount();
+  const int j = sameSiteAtom(atom);
+  if (j >= 0) {
+    {
+      platform::FlagGuard filling(fillingControls);
+      setPartnerFlag(j, false);
+    }
+    theCodewords.RemoveRefinedParameter(phase, atom, QStringLiteral("occ") + QString::number(j));
+    theCodewords.RemoveRefinedParameter(phase, j, QStringLiteral("occ") + QString::number(atom));
+  } else {
+    theCodewords.RemoveRefinedParameter(phase, atom, own);
+  }
+  if (theCodewords.rowCount() == before) {
+    // The coordinates changed since the tick, so the pair looked for is not
+    // the one in the table: remove the row that refines this occupancy now,
+    // or it would stay refined in the file behind an unticked box. That is
+    // this atom's own row, or the row of the atom that shares it with this one.
+    const QString phaseText = QString::number(phase);
+    const QString atomText = QString::number(atom);
+    const QString asPartner = QStringLiteral("occ") + atomText;
+    for (int r = 1; r < theCodewords.rowCount(); ++r) {
+      const CodewordRow row = theCodewords.row(r);
+      if (row.phase != phaseText) continue;
+      const std::optional<int> k = occupancyPartnerOf(row.parameter);
+      int other = -1;
+      if (row.atom == atomText && (row.parameter == own || k)) {
+        other = k ? *k : -1;
+      } else if (row.parameter == asPartner) {
+        other = row.atom.toInt();
+      } else {
+        continue;
+      }
+      {
+        platform::FlagGuard filling(fillingControls);
+        if (other != atom) setPartnerFlag(other, false);
+      }
+      bool ok = false;
+      const int rowAtom = row.atom.toInt(&ok);
+      if (ok) theCodewords.RemoveRefinedParameter(phase, rowAtom, row.parameter);
+      break;
+    }
+  }
+  UpdateCodewordLabels();
+}
+
+void Tformdata::connectAtomRefineBoxes() {
+  for (int i = 0; i < atomMembers.size(); ++i) {
+    connect(atomMembers[i].box, &QCheckBox::toggled, this,
+            [this, i] { platform::guarded([&] { atomRefineClick(i); }); });
+  }
+}
+
+void Tformdata::connectPhaseAndAtomRefineBoxes() {
+  connectPhaseRefineBoxes();
+  connectAtomRefineBoxes();
+}
+
+} // namespace quarnel

@@ -1,0 +1,197 @@
+// The Refine boxes of page "Phase parameters": a click stores the box's state
+// in the refine flag of the chosen phase and adds or removes that phase's
+// codeword row. Cell lengths whose texts (and angles) make them equal by
+// symmetry are refined together under one number, in one row named after the
+// tie ("a b", "a b c", "a b g", "a b c t"); the texts are compared exactly as
+// they stand, without reading them as numbers.
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalBlocker>
+
+#include <vector>
+
+#include "editor/core/document.h"
+#include "editor/ui/arqdata.h"
+#include "editor/ui/refine_rows.h"
+#include "platform/core/flag_guard.h"
+#include "platform/ui/error_box.h"
+
+namespace quarnel {
+
+namespace {
+
+// Places of the cell values among the phase's refinable values (the order of
+// the page, which is also the order of the phase's refine flags).
+constexpr int kCellA = Fase::fCellA;
+constexpr int kCellB = Fase::fCellB;
+constexpr int kCellC = Fase::fCellC;
+constexpr int kCellGamma = Fase::fCellGamma;
+
+struct CellTie {
+  QString name;             // empty: no tie
+  std::vector<int> members; // every value the tied row stands for
+};
+
+bool isRightAngle(const QString& t) {
+  return t == QLatin1String("90.0000") || t == QLatin1String("90.000");
+}
+
+bool isHexagonalAngle(const QString& t) {
+  return t == QLatin1String("120.0000") || t == QLatin1String("120.000");
+}
+
+// The values a row of this name stands for, or just `own` for a plain name.
+std::vector<int> membersOfName(const QString& name, int own) {
+  if (name == QLatin1String("a b g")) return {kCellA, kCellB, kCellGamma};
+  if (name == QLatin1String("a b c") || name == QLatin1String("a b c t"))
+    return {kCellA, kCellB, kCellC};
+  if (name == QLatin1String("a b")) return {kCellA, kCellB};
+  return {own};
+}
+
+// Names of the rows that can carry value `member`, in the order the number
+// labels try them.
+QStringList carrierNames(const QString& own, int member) {
+  switch (member) {
+  case kCellA:
+  case kCellB:
+    return {own, QStringLiteral("a b g"), QStringLiteral("a b c"), QStringLiteral("a b"),
+            QStringLiteral("a b c t")};
+  case kCellC:
+    return {own, QStringLiteral("a b c"), QStringLiteral("a b c t")};
+  case kCellGamma:
+    return {own, QStringLiteral("a b g")};
+  default:
+    return {own};
+  }
+}
+
+// The tie that the cell texts shown now give the box of `member` (a, b or c).
+CellTie cellTieFor(const Tformdata& w, int member) {
+  const QString ta = w.a->text(), tb = w.Edit8->text(), tc = w.Edit9->text();
+  const QString al = w.alpha->text(), be = w.beta->text(), ga = w.gamma->text();
+  const bool rightAngles = isRightAngle(al) && isRightAngle(be) && isRightAngle(ga);
+  auto tie = [](const char* name) {
+    const QString n = QString::fromLatin1(name);
+    return CellTie{n, membersOfName(n, -1)};
+  };
+  const bool abg = tb == ta && tc != ta && isHexagonalAngle(ga);
+  const bool abc = tb == ta && tc == ta && rightAngles;
+  const bool ab = tb == ta && tc != ta && rightAngles;
+  const bool abct = tb == ta && tc == ta && be == al && ga == al &&
+                    al != QLatin1String("90.000") && al != QLatin1String("90.0000") &&
+                    al != QLatin1String("90.00");
+  if (member == kCellC) {
+    if (abc) return tie("a b c");
+    if (abct) return tie("a b c t");
+    return {};
+  }
+  if (abg) return tie("a b g");
+  if (abc) return tie("a b c");
+  if (ab) return tie("a b");
+  if (abct) return tie("a b c t");
+  return {};
+}
+
+} // namespace
+
+void Tformdata::profileRefineClick(int member) {
+  if (fillingControls) return;
+  const int p = profilePhaseIndex;
+  if (p < 0 || p >= theAmostra.numFases()) return;
+  const RefineMember& mb = profileMembers[member];
+  const bool ticked = mb.box->isChecked();
+  auto phase = [p]() -> Fase& { return theAmostra.fases[static_cast<std::size_t>(p)]; };
+  {
+    platform::FlagGuard filling(fillingControls);
+    phase().setFlag(member, ticked ? 1 : 0);
+    const QSignalBlocker quiet(mb.combo);
+    mb.combo->setCurrentText(QStringLiteral("1.00"));
+  }
+  // Numbering is always automatic; without the check mark only the flag moves.
+  if (!menautocode->isChecked()) return;
+
+  const bool cellLength = member == kCellA || member == kCellB || member == kCellC;
+  if (ticked) {
+    theCodewords.AddRefinedParameter(p, -1, mb.name);
+    mb.combo->setEnabled(true);
+    mb.number->setText(
+        QString::number(CodewordNumber(theCodewords.FindCodeword(p, -1, mb.name, 4))));
+    if (!cellLength) return;
+    const CellTie tie = cellTieFor(*this, member);
+    if (tie.name.isEmpty()) return;
+    platform::FlagGuard filling(fillingControls);
+    // The row just appended stands for every value of the tie; it keeps its
+    // number and codeword.
+    theCodewords.setCell(theCodewords.maxs(), CodewordTable::kParameter, tie.name);
+    for (int other : tie.members) {
+      if (other == member) continue;
+      const RefineMember& o = profileMembers[other];
+      o.number->setText(mb.number->text());
+      o.box->setChecked(true);
+      phase().setFlag(other, 1);
+      o.combo->setEnabled(true);
+    }
+    return;
+  }
+
+  mb.codeword->setText(QStringLiteral("00.0000"));
+  mb.combo->setEnabled(false);
+  QString name = mb.name;
+  std::vector<int> covered{member};
+  if (cellLength) {
+    const CellTie tie = cellTieFor(*this, member);
+    if (!tie.name.isEmpty()) {
+      name = tie.name;
+      covered = tie.members;
+    }
+  }
+  // When the texts changed since the tick, the name they give now may match
+  // no row while another row still refines this value: that row goes, or the
+  // value would stay refined in the file behind an unticked box.
+  if (findRowByText(p, -1, name) == 0) {
+    for (const QString& carrier : carrierNames(mb.name, member)) {
+      if (findRowByText(p, -1, carrier) != 0) {
+        name = carrier;
+        covered = membersOfName(carrier, member);
+        break;
+      }
+    }
+  }
+  std::vector<int> partners;
+  for (int other : covered)
+    if (other != member) partners.push_back(other);
+  {
+    platform::FlagGuard filling(fillingControls);
+    for (int other : partners) {
+      const RefineMember& o = profileMembers[other];
+      o.number->clear();
+      o.box->setChecked(false);
+      phase().setFlag(other, 0);
+      o.combo->setEnabled(false);
+    }
+    theCodewords.RemoveRefinedParameter(p, -1, name);
+    // A partner that still has a row of its own stays refined: its box,
+    // flag and combo show what the file will carry.
+    for (int other : partners) {
+      if (!anyRowByText(p, -1, carrierNames(profileMembers[other].name, other))) continue;
+      const RefineMember& o = profileMembers[other];
+      o.box->setChecked(true);
+      phase().setFlag(other, 1);
+      o.combo->setEnabled(true);
+    }
+  }
+  UpdateCodewordLabels();
+}
+
+void Tformdata::connectPhaseRefineBoxes() {
+  for (int i = 0; i < profileMembers.size(); ++i) {
+    connect(profileMembers[i].box, &QCheckBox::toggled, this,
+            [this, i] { platform::guarded([&] { profileRefineClick(i); }); });
+  }
+}
+
+} // namespace quarnel

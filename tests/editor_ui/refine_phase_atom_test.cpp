@@ -1,0 +1,579 @@
+// The Refine boxes of the phase values (page "Phase parameters") and of the
+// shown atom (page "Phases"): rows, numbers, labels, flags and combos after
+// each click, the cell and coordinate ties, the shared occupancy, and what the
+// written file carries.
+#include <QAction>
+#include <QCheckBox>
+#include <QListWidget>
+#include <QPlainTextEdit>
+
+#include "document_fixture.h"
+
+namespace {
+
+using doctest::DocumentTest;
+using quarnel::Tformdata;
+
+class RefinePhaseAtom : public DocumentTest {
+protected:
+  // File > New, then one phase with the given atoms (label, x, y, z), its
+  // first atom shown on page "Phases" and the phase chosen on page "Phase
+  // parameters".
+  void newDocument(const std::vector<std::array<const char*, 4>>& atoms) {
+    window->NewInputControlFile1->trigger();
+    ASSERT_EQ(rows(), QStringList({"disp 11.00", "back1 21.00", "back2 31.00", "back3 41.00"}));
+    Fase f(1);
+    f.setAtomCountText(QString::number(atoms.size()));
+    int n = 0;
+    for (const auto& a : atoms) {
+      Atomo at(++n);
+      at.setLabel(QString::fromLatin1(a[0]));
+      at.setMultiplicity(QStringLiteral("4"));
+      at.setScatteringName(QStringLiteral("O-2"));
+      at.setX(QString::fromLatin1(a[1]));
+      at.setY(QString::fromLatin1(a[2]));
+      at.setZ(QString::fromLatin1(a[3]));
+      at.setIsoB(QStringLiteral(".50000"));
+      at.setOccupancy(QStringLiteral("1.00000"));
+      f.addAtomo(at);
+    }
+    theAmostra.addFase(f);
+    window->ListBox1->addItem(f.getName());
+    window->ListBox1->setCurrentRow(0);
+    window->ShowPhaseAndAtom(0, 0);
+    choosePhase(0);
+  }
+
+  void choosePhase(int phase) {
+    quarnel::profilePhaseIndex = phase;
+    window->EnablePhaseProfileControls();
+    window->ShowPhaseProfile(phase);
+  }
+
+  // Shows atom j of phase 0 as selecting it in the list would.
+  void showAtom(int j) {
+    window->StoreAtom(window->ListBox2->currentRow(), 0);
+    window->ShowPhaseAndAtom(0, j);
+    window->UpdateCodewordLabels();
+  }
+
+  static void setText(QLineEdit* e, const char* text) { e->setText(QString::fromLatin1(text)); }
+
+  // Rows with their phase and atom: "phase atom name value".
+  static QStringList keyedRows() {
+    QStringList out;
+    for (int r = 1; r < theCodewords.rowCount(); ++r) {
+      const CodewordRow& row = theCodewords.row(r);
+      out << row.phase + ' ' + row.atom + ' ' + row.parameter + ' ' + row.value;
+    }
+    return out;
+  }
+
+  static bool phaseFlag(int phase, int flag) {
+    return theAmostra.fases[static_cast<std::size_t>(phase)].flag(flag) != 0;
+  }
+
+  static QString memoLine(const Tformdata& w, const QString& endsWith, int after = 0) {
+    const QStringList lines = w.Memo1->toPlainText().split('\n');
+    for (int i = 0; i + after < lines.size(); ++i)
+      if (lines[i].trimmed().endsWith(endsWith)) return lines[i + after];
+    return "<none>";
+  }
+};
+
+// Every plain box of page "Phase parameters": a tick stores the flag, appends
+// the row of the chosen phase and numbers the label; an untick clears the
+// flag, removes the row and renumbers the later ones.
+TEST_F(RefinePhaseAtom, EveryPlainPhaseBoxTicksAndUnticksItsOwnRow) {
+  newDocument({{"O1", ".10000", ".20000", ".30000"}});
+  Tformdata& w = *window;
+  for (int i = 0; i < w.profileMembers.size(); ++i) {
+    const quarnel::RefineMember& m = w.profileMembers[i];
+    if (m.name == "a" || m.name == "b" || m.name == "c") continue;
+    SCOPED_TRACE(m.name.toStdString());
+    m.combo->setCurrentText("0.30");
+    m.box->setChecked(true);
+    EXPECT_TRUE(phaseFlag(0, i));
+    EXPECT_EQ(keyedRows().last(), "0 -1 " + m.name + " 51.00");
+    EXPECT_EQ(theCodewords.maxsText(), "5");
+    EXPECT_EQ(m.number->text(), "5");
+    EXPECT_TRUE(m.combo->isEnabled());
+    EXPECT_EQ(m.combo->currentText(), "1.00");
+
+    w.chkdisp->setChecked(false); // an earlier row goes: the phase row moves up
+    EXPECT_EQ(m.number->text(), "4");
+    m.box->setChecked(false);
+    EXPECT_FALSE(phaseFlag(0, i));
+    EXPECT_EQ(rows(), QStringList({"back1 11.00", "back2 21.00", "back3 31.00"}));
+    EXPECT_EQ(m.number->text(), "");
+    EXPECT_FALSE(m.combo->isEnabled());
+    EXPECT_FALSE(m.combo->isHidden());
+    EXPECT_EQ(m.combo->currentText(), "1.00");
+    EXPECT_EQ(m.codeword->text(), "00.0000");
+    w.chkdisp->setChecked(true);
+    ASSERT_EQ(rows(), QStringList({"back1 11.00", "back2 21.00", "back3 31.00", "disp 41.00"}));
+  }
+  EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
+TEST_F(RefinePhaseAtom, PhaseBoxesDoNothingWithoutAChosenPhase) {
+  newDocument({{"O1", ".1", ".2", ".3"}});
+  Tformdata& w = *window;
+  for (int bad : {-1, 1}) {
+    quarnel::profilePhaseIndex = bad;
+    w.CheckBox25->setChecked(true);
+    w.chkca->setChecked(true);
+    EXPECT_EQ(theCodewords.maxsText(), "4");
+    EXPECT_FALSE(phaseFlag(0, Fase::fCellA));
+    EXPECT_EQ(w.Label173->text(), "");
+    EXPECT_FALSE(w.chkcb->isChecked());
+    quarnel::fillingControls = true;
+    w.CheckBox25->setChecked(false);
+    w.chkca->setChecked(false);
+    quarnel::fillingControls = false;
+  }
+  EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
+struct CellCase {
+  const char* a;
+  const char* b;
+  const char* c;
+  const char* alpha;
+  const char* beta;
+  const char* gamma;
+  const char* box; // which box is ticked
+  const char* row; // the row's name
+  const char* partners; // boxes ticked with it
+};
+
+class CellTies : public RefinePhaseAtom, public ::testing::WithParamInterface<CellCase> {};
+
+TEST_P(CellTies, TickTiesUntickRemovesTheTie) {
+  const CellCase k = GetParam();
+  newDocument({{"O1", ".1", ".2", ".3"}});
+  Tformdata& w = *window;
+  setText(w.a, k.a);
+  setText(w.Edit8, k.b);
+  setText(w.Edit9, k.c);
+  setText(w.alpha, k.alpha);
+  setText(w.beta, k.beta);
+  setText(w.gamma, k.gamma);
+  struct Box {
+    const char* name;
+    QCheckBox* box;
+    QLabel* label;
+    QComboBox* combo;
+    int flag;
+  };
+  const std::vector<Box> boxes = {{"a", w.chkca, w.Label173, w.comboa, Fase::fCellA},
+                                  {"b", w.chkcb, w.Label174, w.combob, Fase::fCellB},
+                                  {"c", w.chkcc, w.Label175, w.comboc, Fase::fCellC},
+                                  {"gamma", w.chkcgamma, w.Label178, w.combogamma,
+                                   Fase::fCellGamma}};
+  const QStringList partners = QString(k.partners).split(' ', Qt::SkipEmptyParts);
+  auto boxNamed = [&](const QString& n) {
+    for (const Box& b : boxes)
+      if (n == b.name) return b;
+    return boxes[0];
+  };
+  const Box own = boxNamed(k.box);
+  own.box->setChecked(true);
+  EXPECT_EQ(keyedRows().last(), QString("0 -1 ") + k.row + " 51.00");
+  EXPECT_EQ(theCodewords.maxsText(), "5");
+  for (const Box& b : boxes) {
+    SCOPED_TRACE(b.name);
+    const bool tied = b.name == QString(k.box) || partners.contains(b.name);
+    EXPECT_EQ(b.box->isChecked(), tied);
+    EXPECT_EQ(phaseFlag(0, b.flag), tied);
+    EXPECT_EQ(b.label->text(), tied ? "5" : "");
+    EXPECT_EQ(b.combo->isEnabled(), tied);
+  }
+  // Any box of the tie removes it and unticks the others.
+  const Box off = partners.isEmpty() ? own : boxNamed(partners.first());
+  if (QString(off.name) != "gamma") {
+    off.box->setChecked(false);
+    EXPECT_EQ(theCodewords.maxsText(), "4");
+    for (const Box& b : boxes) {
+      SCOPED_TRACE(b.name);
+      EXPECT_FALSE(b.box->isChecked());
+      EXPECT_FALSE(phaseFlag(0, b.flag));
+      EXPECT_EQ(b.label->text(), "");
+      EXPECT_FALSE(b.combo->isEnabled());
+    }
+  }
+  EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cells, CellTies,
+    ::testing::Values(
+        // A new phase: every cell text ".0000", angles equal and not right.
+        CellCase{".0000", ".0000", ".0000", ".0000", ".0000", ".0000", "a", "a b c t", "b c"},
+        CellCase{"5.4307", "5.4307", "5.4307", "90.0000", "90.000", "90.0000", "c", "a b c", "a b"},
+        CellCase{"5.4307", "5.4307", "5.4307", "90.0000", "90.000", "90.0000", "b", "a b c", "a c"},
+        // Right angles typed without decimals: no cubic tie, but all equal.
+        CellCase{"5.4307", "5.4307", "5.4307", "90", "90", "90", "a", "a b c t", "b c"},
+        CellCase{"3.2500", "3.2500", "5.2000", "90.0000", "90.0000", "120.0000", "a", "a b g",
+                 "b gamma"},
+        CellCase{"3.2500", "3.2500", "5.2000", "90.0000", "90.0000", "120.000", "b", "a b g",
+                 "a gamma"},
+        CellCase{"3.2500", "3.2500", "5.2000", "90.0000", "90.0000", "120.0000", "c", "c", ""},
+        CellCase{"4.0000", "4.0000", "6.0000", "90.0000", "90.0000", "90.0000", "b", "a b", "a"},
+        CellCase{"4.0000", "4.0000", "6.0000", "90.0000", "90.0000", "90.0000", "c", "c", ""},
+        // Texts compared exactly: "4.0" and "4.0000" differ.
+        CellCase{"4.0", "4.0000", "4.0000", "90.0000", "90.0000", "90.0000", "a", "a", ""},
+        CellCase{"5.0", "5.0", "5.0", "90.00", "90.00", "90.00", "c", "c", ""}));
+
+// Unticking gamma of a tie made by a: the tie row is what refines gamma, so
+// it goes with the boxes it ticked; nothing refined stays behind an unticked
+// box.
+TEST_F(RefinePhaseAtom, UntickingGammaOfAHexagonalTieRemovesTheTie) {
+  newDocument({{"O1", ".1", ".2", ".3"}});
+  Tformdata& w = *window;
+  setText(w.a, "3.25");
+  setText(w.Edit8, "3.25");
+  setText(w.Edit9, "5.2");
+  setText(w.gamma, "120.0000");
+  w.chkca->setChecked(true);
+  ASSERT_EQ(rows().last(), "a b g 51.00");
+  w.chkcgamma->setChecked(false);
+  EXPECT_EQ(theCodewords.maxsText(), "4");
+  EXPECT_FALSE(w.chkca->isChecked());
+  EXPECT_FALSE(w.chkcb->isChecked());
+  EXPECT_FALSE(phaseFlag(0, Fase::fCellA));
+  EXPECT_FALSE(phaseFlag(0, Fase::fCellGamma));
+  EXPECT_EQ(w.Label173->text(), "");
+  EXPECT_EQ(w.Label178->text(), "");
+}
+
+// The texts changed since the tick: the tie still goes when a member is unticked.
+TEST_F(RefinePhaseAtom, UntickAfterTheCellTextsChangedStillRemovesTheTie) {
+  newDocument({{"O1", ".1", ".2", ".3"}});
+  Tformdata& w = *window;
+  setText(w.a, "4.0");
+  setText(w.Edit8, "4.0");
+  setText(w.Edit9, "6.0");
+  for (QLineEdit* e : {w.alpha, w.beta, w.gamma}) setText(e, "90.0000");
+  w.chkca->setChecked(true);
+  ASSERT_EQ(rows().last(), "a b 51.00");
+  setText(w.Edit9, "4.0"); // now the texts give "a b c"
+  w.chkca->setChecked(false);
+  EXPECT_EQ(theCodewords.maxsText(), "4");
+  EXPECT_FALSE(w.chkcb->isChecked());
+  EXPECT_FALSE(w.chkcc->isChecked());
+  EXPECT_EQ(w.Label174->text(), "");
+
+  // A partner with a row of its own keeps it, and its box stays ticked.
+  setText(w.Edit9, "6.0");
+  setText(w.Edit8, "4.5");
+  w.chkcb->setChecked(true);
+  ASSERT_EQ(rows().last(), "b 51.00");
+  setText(w.Edit8, "4.0");
+  w.chkca->setChecked(true); // the tie row comes second, b keeps its own
+  ASSERT_EQ(rows().mid(4), QStringList({"b 51.00", "a b 61.00"}));
+  EXPECT_EQ(w.Label174->text(), "6");
+  w.chkca->setChecked(false);
+  EXPECT_EQ(rows().mid(4), QStringList({"b 51.00"}));
+  EXPECT_TRUE(w.chkcb->isChecked());
+  EXPECT_TRUE(phaseFlag(0, Fase::fCellB));
+  EXPECT_TRUE(w.combob->isEnabled());
+  EXPECT_EQ(w.Label174->text(), "5");
+  EXPECT_EQ(w.Label173->text(), "");
+  EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
+// Every plain box of the shown atom.
+TEST_F(RefinePhaseAtom, EveryPlainAtomBoxTicksAndUnticksItsOwnRow) {
+  newDocument({{"O1", ".1", ".2", ".3"}, {"O2", ".4", ".5", ".6"}});
+  Tformdata& w = *window;
+  showAtom(1);
+  for (const quarnel::RefineMember& m : w.atomMembers) {
+    if (m.name == "x" || m.name == "y" || m.name == "z" || m.name == "n") continue;
+    SCOPED_TRACE(m.name.toStdString());
+    m.combo->setCurrentText("0.30");
+    m.box->setChecked(true);
+    EXPECT_EQ(keyedRows().last(), "0 1 " + m.name + " 51.00");
+    EXPECT_EQ(m.number->text(), "5");
+    EXPECT_FALSE(m.combo->isHidden());
+    w.chkback1->setChecked(false);
+    EXPECT_EQ(m.number->text(), "4");
+    m.box->setChecked(false);
+    EXPECT_EQ(rows(), QStringList({"disp 11.00", "back2 21.00", "back3 31.00"}));
+    EXPECT_EQ(m.number->text(), "");
+    EXPECT_TRUE(m.combo->isHidden());
+    EXPECT_EQ(m.combo->currentText(), "1.00");
+    EXPECT_EQ(m.codeword->text(), "00.0000");
+    w.chkback1->setChecked(true);
+  }
+  // The flags reach the model when the atom is stored.
+  w.chkcb22->setChecked(true);
+  showAtom(0);
+  EXPECT_TRUE(theAmostra.fases[0].atomos[1].isBeta22Refined());
+  EXPECT_FALSE(w.chkcb22->isChecked());
+  EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
+struct CoordCase {
+  const char* x;
+  const char* y;
+  const char* z;
+  int box;          // 0 x, 1 y, 2 z
+  const char* row;  // the row's name
+  const char* tied; // "xyz" flags of the ticked boxes
+};
+
+class CoordinateTies : public RefinePhaseAtom, public ::testing::WithParamInterface<CoordCase> {};
+
+TEST_P(CoordinateTies, TickTiesUntickRemovesTheTie) {
+  const CoordCase k = GetParam();
+  newDocument({{"O1", k.x, k.y, k.z}});
+  Tformdata& w = *window;
+  QCheckBox* boxes[3] = {w.chkatx, w.chkaty, w.chkatz};
+  QLabel* labels[3] = {w.Label161, w.Label162, w.Label163};
+  QComboBox* combos[3] = {w.Combox, w.Comboy, w.Comboz};
+  boxes[k.box]->setChecked(true);
+  EXPECT_EQ(keyedRows().last(), QString("0 0 ") + k.row + " 51.00");
+  for (int c = 0; c < 3; ++c) {
+    SCOPED_TRACE(c);
+    const bool tied = k.tied[c] == '1';
+    EXPECT_EQ(boxes[c]->isChecked(), tied);
+    EXPECT_EQ(labels[c]->text(), tied ? "5" : "");
+    EXPECT_EQ(combos[c]->isHidden(), !tied);
+  }
+  // The last tied box (not the one clicked when there is a partner) unticks all.
+  int off = k.box;
+  for (int c = 2; c >= 0; --c)
+    if (k.tied[c] == '1') {
+      off = c;
+      break;
+    }
+  boxes[off]->setChecked(false);
+  EXPECT_EQ(theCodewords.maxsText(), "4");
+  for (int c = 0; c < 3; ++c) {
+    SCOPED_TRACE(c);
+    EXPECT_FALSE(boxes[c]->isChecked());
+    EXPECT_EQ(labels[c]->text(), "");
+    EXPECT_TRUE(combos[c]->isHidden());
+  }
+  EXPECT_EQ(combos[off]->currentText(), "1.00");
+  EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Coordinates, CoordinateTies,
+    ::testing::Values(CoordCase{"0.25", "0.25", "0.1", 0, "x y", "110"},
+                      CoordCase{"0.25", "0.25", "0.1", 1, "x y", "110"},
+                      CoordCase{"0.25", "0.1", "0.25", 0, "x z", "101"},
+                      CoordCase{"0.25", "0.1", "0.25", 2, "x z", "101"},
+                      CoordCase{"0.1", "0.25", "0.25", 1, "y z", "011"},
+                      CoordCase{"0.1", "0.25", "0.25", 2, "y z", "011"},
+                      CoordCase{"0.5", "0.5", "0.5", 0, "x y z", "111"},
+                      CoordCase{"0.5", "0.5", "0.5", 1, "x y z", "111"},
+                      CoordCase{"0.5", "0.5", "0.5", 2, "x y z", "111"},
+                      // Exact texts: 0.5 and 0.50 differ.
+                      CoordCase{"0.5", "0.50", ".5", 0, "x", "100"},
+                      CoordCase{"0.5", "0.50", ".5", 2, "z", "001"}));
+
+// A tie made while x = y, y edited since: the untick still removes the row
+// that refines x, with y's box.
+TEST_F(RefinePhaseAtom, CoordinateUntickAfterTheTextsChangedRemovesTheTie) {
+  newDocument({{"O1", "0.25", "0.25", "0.1"}});
+  Tformdata& w = *window;
+  w.chkatx->setChecked(true);
+  ASSERT_EQ(rows().last(), "x y 51.00");
+  setText(w.y, "0.3");
+  w.chkatx->setChecked(false);
+  EXPECT_EQ(theCodewords.maxsText(), "4");
+  EXPECT_FALSE(w.chkaty->isChecked());
+  EXPECT_EQ(w.Label161->text(), "");
+  EXPECT_EQ(w.Label162->text(), "");
+
+  // y refined on its own before x was typed equal to it keeps its row and box.
+  w.chkaty->setChecked(true);
+  setText(w.y, "0.25");
+  w.chkatx->setChecked(true);
+  ASSERT_EQ(rows().mid(4), QStringList({"y 51.00", "x y 61.00"}));
+  EXPECT_EQ(w.Label162->text(), "6"); // takes x's number; a refresh shows y's own
+  w.UpdateCodewordLabels();
+  EXPECT_EQ(w.Label162->text(), "5");
+  w.chkatx->setChecked(false);
+  EXPECT_EQ(rows().mid(4), QStringList({"y 51.00"}));
+  EXPECT_TRUE(w.chkaty->isChecked());
+  EXPECT_EQ(w.Label162->text(), "5");
+  EXPECT_FALSE(w.Comboy->isHidden());
+  EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
+TEST_F(RefinePhaseAtom, WhileTheProgramFillsControlsAtomAndPhaseBoxesTouchNothing) {
+  newDocument({{"O1", "0.5", "0.5", "0.5"}, {"O2", "0.5", "0.5", "0.5"}});
+  Tformdata& w = *window;
+  quarnel::fillingControls = true;
+  for (const quarnel::RefineMember& m : w.atomMembers) m.box->setChecked(true);
+  for (const quarnel::RefineMember& m : w.profileMembers) m.box->setChecked(true);
+  quarnel::fillingControls = false;
+  EXPECT_EQ(theCodewords.maxsText(), "4");
+  EXPECT_EQ(w.Label161->text(), "");
+  EXPECT_FALSE(theAmostra.fases[0].atomos[1].isOccupancyRefined());
+  EXPECT_FALSE(phaseFlag(0, Fase::fCellA));
+}
+
+// Two atoms on one site share their occupancy: the owner's row is "occ" +
+// the other's index, the other shows the number with a minus sign, and the
+// file carries the owner's codeword and the other's with a "-".
+TEST_F(RefinePhaseAtom, SharedOccupancyFromEitherSide) {
+  newDocument({{"Ti1", "0.0", "0.1", "0.2"},
+               {"O1", "0.5", "0.5", "0.5"},
+               {"Zr1", "0.0", "0.1", "0.2"}});
+  Tformdata& w = *window;
+  w.chkcn->setChecked(true);
+  EXPECT_EQ(keyedRows().last(), "0 0 occ2 51.00");
+  EXPECT_EQ(w.Label200->text(), "5");
+  EXPECT_TRUE(theAmostra.fases[0].atomos[2].isOccupancyRefined());
+  EXPECT_FALSE(theAmostra.fases[0].atomos[1].isOccupancyRefined());
+
+  showAtom(2);
+  EXPECT_TRUE(w.chkcn->isChecked());
+  EXPECT_EQ(w.Label200->text(), "-5");
+
+  w.CommitEdits();
+  w.WriteICF();
+  EXPECT_EQ(memoLine(w, "LBL M NTYP x y z B So", 1).mid(48, 8), "   51.00")
+      << w.Memo1->toPlainText().toStdString();
+  const QStringList lines = w.Memo1->toPlainText().split('\n');
+  QStringList occupancyCodewords;
+  for (int i = 0; i + 1 < lines.size(); ++i)
+    if (lines[i].trimmed().endsWith("LBL M NTYP x y z B So"))
+      occupancyCodewords << lines[i + 1].mid(48, 8).trimmed();
+  EXPECT_EQ(occupancyCodewords, QStringList({"51.00", ".00", "-51.00"}));
+
+  // Unticked on the partner's side: the pair goes, the owner's flag clears.
+  w.chkcn->setChecked(false);
+  EXPECT_EQ(theCodewords.maxsText(), "4");
+  EXPECT_FALSE(theAmostra.fases[0].atomos[0].isOccupancyRefined());
+  EXPECT_EQ(w.Label200->text(), "");
+  EXPECT_EQ(w.cn->text(), "00.0000");
+
+  // Ticked from Zr1, unticked from Ti1.
+  w.chkcn->setChecked(true);
+  EXPECT_EQ(keyedRows().last(), "0 2 occ0 51.00");
+  showAtom(0);
+  EXPECT_TRUE(w.chkcn->isChecked());
+  EXPECT_EQ(w.Label200->text(), "-5");
+  w.chkcn->setChecked(false);
+  EXPECT_EQ(theCodewords.maxsText(), "4");
+  EXPECT_FALSE(theAmostra.fases[0].atomos[2].isOccupancyRefined());
+
+  // An atom alone on its site: a plain "n" row.
+  showAtom(1);
+  w.chkcn->setChecked(true);
+  EXPECT_EQ(keyedRows().last(), "0 1 n 51.00");
+  // It moves onto Ti1's site and is unticked: its "n" row still goes.
+  setText(w.x, "0.0");
+  setText(w.y, "0.1");
+  setText(w.z, "0.2");
+  w.chkcn->setChecked(false);
+  EXPECT_EQ(theCodewords.maxsText(), "4");
+  EXPECT_FALSE(theAmostra.fases[0].atomos[0].isOccupancyRefined());
+  EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
+// A pair made while both atoms shared a site, one of them moved since: the
+// untick still removes the pair and clears the other's flag.
+TEST_F(RefinePhaseAtom, SharedOccupancyUntickAfterTheSiteChanged) {
+  newDocument({{"Ti1", "0.0", "0.1", "0.2"}, {"Zr1", "0.0", "0.1", "0.2"}});
+  Tformdata& w = *window;
+  w.chkcn->setChecked(true);
+  ASSERT_EQ(keyedRows().last(), "0 0 occ1 51.00");
+  setText(w.x, "0.3");
+  w.chkcn->setChecked(false);
+  EXPECT_EQ(theCodewords.maxsText(), "4");
+  EXPECT_FALSE(theAmostra.fases[0].atomos[1].isOccupancyRefined());
+
+  // The same from the partner's side.
+  setText(w.x, "0.0");
+  w.chkcn->setChecked(true);
+  showAtom(1);
+  setText(w.z, "0.9");
+  w.chkcn->setChecked(false);
+  EXPECT_EQ(theCodewords.maxsText(), "4");
+  EXPECT_FALSE(theAmostra.fases[0].atomos[0].isOccupancyRefined());
+  EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
+// The atom list listing more atoms than the phase holds: the scan reads
+// only atoms the phase has.
+TEST_F(RefinePhaseAtom, OccupancyScanStaysInsideThePhase) {
+  newDocument({{"Ti1", "0.0", "0.1", "0.2"}});
+  Tformdata& w = *window;
+  w.ListBox2->addItem("ghost");
+  w.ListBox2->addItem("ghost2");
+  w.chkcn->setChecked(true);
+  EXPECT_EQ(keyedRows().last(), "0 0 n 51.00");
+  w.chkcn->setChecked(false);
+  EXPECT_EQ(theCodewords.maxsText(), "4");
+  EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
+// Ties and the shared occupancy written, saved, opened again: the same rows
+// and the same ticks.
+TEST_F(RefinePhaseAtom, SavedAndOpenedAgainGivesTheSameRowsAndTicks) {
+  newDocument({{"Ti1", "0.25", "0.25", "0.1"}, {"Zr1", "0.25", "0.25", "0.1"}});
+  Tformdata& w = *window;
+  setText(w.a, "4.0000");
+  setText(w.Edit8, "4.0000");
+  setText(w.Edit9, "6.0000");
+  for (QLineEdit* e : {w.alpha, w.beta, w.gamma}) setText(e, "90.0000");
+  w.chkcb->setChecked(true);   // "a b"
+  w.CheckBox25->setChecked(true);
+  w.chkatx->setChecked(true);  // "x y"
+  w.chkcn->setChecked(true);   // occ1
+  w.chkcb0->setChecked(true);
+  const QStringList before = keyedRows();
+  ASSERT_EQ(before.mid(4), QStringList({"0 -1 a b 51.00", "0 -1 sf 61.00", "0 0 x y 71.00",
+                                        "0 0 occ1 81.00", "0 0 b0 91.00"}));
+  w.CommitEdits();
+  w.WriteICF();
+  EXPECT_EQ(memoLine(w, "CELL PARAMETERS", 1), "   51.00   51.00     .00     .00     .00     .00");
+
+  chooser.saveAnswers = {path("ties.in")};
+  w.Saveas1->trigger();
+  ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+  const QByteArray saved = bytesOf(path("ties.in"));
+  chooser.openAnswers = {path("ties.in")};
+  w.OpenInputControlFile1->trigger();
+  ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+  EXPECT_EQ(keyedRows(), before);
+  EXPECT_TRUE(w.chkatx->isChecked());
+  EXPECT_TRUE(w.chkaty->isChecked());
+  EXPECT_FALSE(w.chkatz->isChecked());
+  EXPECT_TRUE(w.chkcn->isChecked());
+  EXPECT_TRUE(w.chkcb0->isChecked());
+  EXPECT_TRUE(w.chkca->isChecked());
+  EXPECT_TRUE(w.chkcb->isChecked());
+  EXPECT_FALSE(w.chkcc->isChecked());
+  EXPECT_TRUE(w.CheckBox25->isChecked());
+  EXPECT_TRUE(theAmostra.fases[0].atomos[1].isOccupancyRefined());
+
+  // Unticks after reopening remove the rows read from the file.
+  choosePhase(0);
+  w.chkca->setChecked(false);
+  w.chkaty->setChecked(false);
+  EXPECT_EQ(keyedRows().mid(4), QStringList({"0 -1 sf 51.00", "0 0 occ1 61.00", "0 0 b0 71.00"}));
+  EXPECT_FALSE(w.chkcb->isChecked());
+  EXPECT_FALSE(w.chkatx->isChecked());
+  EXPECT_EQ(w.Label200->text(), "6");
+  EXPECT_EQ(w.Label199->text(), "7");
+  EXPECT_EQ(w.Label103->text(), "5");
+
+  // Saving and opening once more gives back what was saved before the unticks... minus them.
+  chooser.saveAnswers = {path("ties2.in")};
+  w.Saveas1->trigger();
+  chooser.openAnswers = {path("ties2.in")};
+  w.OpenInputControlFile1->trigger();
+  EXPECT_EQ(keyedRows().mid(4), QStringList({"0 -1 sf 51.00", "0 0 occ1 61.00", "0 0 b0 71.00"}));
+  EXPECT_NE(bytesOf(path("ties2.in")), saved);
+  EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
+} // namespace
