@@ -71,6 +71,14 @@ std::optional<Axis> axisOf(long long points, double start, double step) {
   return a;
 }
 
+// A count that is not a finite number marks a damaged file: converting it
+// would write "Nan" or "+Inf" into text formats that no reader takes back.
+bool countsFinite(const LeView& v, std::size_t at, std::uint16_t points) {
+  for (std::size_t i = 0; i < points; ++i)
+    if (!finite(v.f32(at + 4 * i))) return false;
+  return true;
+}
+
 std::vector<float> floatCounts(const LeView& v, std::size_t at, std::uint16_t points) {
   std::vector<float> counts(points);
   for (std::size_t i = 0; i < counts.size(); ++i) counts[i] = v.f32(at + 4 * i);
@@ -143,6 +151,7 @@ bool parseDiffracPlusRaw(std::string_view bytes, TScan& scan) {
   if (supplementary < 0) return reject(scan);
   const std::size_t countsAt = range + kPlusRangeHeader + static_cast<std::size_t>(supplementary);
   if (!v.holds(countsAt, 4 * static_cast<std::size_t>(axis->points))) return reject(scan);
+  if (!countsFinite(v, countsAt, axis->points)) return reject(scan);
 
   scan.StepTime = stepTime;
   scan.KV = v.i32(range + kPlusKV);
@@ -248,6 +257,7 @@ bool parseDiffracAtRaw(std::string_view bytes, TScan& scan) {
   }
   const std::size_t countsAt = range + static_cast<std::size_t>(rangeLength);
   if (!v.holds(countsAt, 4 * static_cast<std::size_t>(axis->points))) return reject(scan);
+  if (!countsFinite(v, countsAt, axis->points)) return reject(scan);
 
   scan.StepTime = stepTime;
   scan.ScanMode = v.u16(range + kAtScanMode) & 1u;
@@ -331,6 +341,7 @@ bool parseDiffracV1Raw(std::string_view bytes, TScan& scan) {
   const double lambda1 = v.f32(kV1Lambda1), lambda2 = v.f32(kV1Lambda2);
   if (!finite(stepTime) || !finite(lambda1) || !finite(lambda2)) return reject(scan);
   if (!v.holds(kV1Header, 4 * static_cast<std::size_t>(axis->points))) return reject(scan);
+  if (!countsFinite(v, kV1Header, axis->points)) return reject(scan);
 
   scan.StepTime = stepTime;
   scan.ScanMode = (v.i32(kV1ScanMode) & kV1ContinuousBit) ? 1 : 0;

@@ -233,6 +233,10 @@ TEST(DiffracPlusRaw, MalformedFilesAreRejected) {
   cases.emplace_back("NaN count time", Fixture(good).f32(712 + 192, std::numeric_limits<float>::quiet_NaN()).bytes());
   cases.emplace_back("negative supplementary length", Fixture(good).i32(712 + 256, -4).bytes());
   cases.emplace_back("supplementary record past the end", Fixture(good).i32(712 + 256, 8).bytes());
+  cases.emplace_back("NaN last count",
+                     Fixture(good).f32(good.size() - 4, std::numeric_limits<float>::quiet_NaN()).bytes());
+  cases.emplace_back("infinite last count",
+                     Fixture(good).f32(good.size() - 4, -std::numeric_limits<float>::infinity()).bytes());
   for (const auto& [what, bytes] : cases) expectRejectedAndKept(parseDiffracPlusRaw, what, bytes);
   for (std::size_t n = 0; n < good.size(); ++n) {
     TScan s;
@@ -391,6 +395,10 @@ TEST(DiffracAtRaw, MalformedFilesAreRejected) {
   cases.emplace_back("record header past the range", Fixture(good).i16(256, 62).bytes());
   cases.emplace_back("generator record of 2 bytes", Fixture(good).i16(256, 66).u16(256 + 62, 2).bytes());
   cases.emplace_back("range past the end of the file", Fixture(good).i16(256, 32000).bytes());
+  cases.emplace_back("NaN last count",
+                     Fixture(good).f32(good.size() - 4, std::numeric_limits<float>::quiet_NaN()).bytes());
+  cases.emplace_back("infinite last count",
+                     Fixture(good).f32(good.size() - 4, -std::numeric_limits<float>::infinity()).bytes());
   for (const auto& [what, bytes] : cases) expectRejectedAndKept(parseDiffracAtRaw, what, bytes);
   for (std::size_t n = 0; n < good.size(); ++n) {
     TScan s;
@@ -477,6 +485,10 @@ TEST(DiffracV1Raw, MalformedFilesAreRejected) {
   cases.emplace_back("step 0", Fixture(good).f32(12, 0.0f).bytes());
   cases.emplace_back("NaN step", Fixture(good).f32(12, std::numeric_limits<float>::quiet_NaN()).bytes());
   cases.emplace_back("NaN wavelength", Fixture(good).f32(72, std::numeric_limits<float>::quiet_NaN()).bytes());
+  cases.emplace_back("NaN last count",
+                     Fixture(good).f32(good.size() - 4, std::numeric_limits<float>::quiet_NaN()).bytes());
+  cases.emplace_back("infinite last count",
+                     Fixture(good).f32(good.size() - 4, -std::numeric_limits<float>::infinity()).bytes());
   for (const auto& [what, bytes] : cases) expectRejectedAndKept(parseDiffracV1Raw, what, bytes);
   for (std::size_t n = 0; n < good.size(); ++n) {
     TScan s;
