@@ -98,6 +98,11 @@ void Tformdata::atomRefineClick(int member) {
   if (fillingControls) return;
   const int phase = std::max(selectedRow(ListBox1), 0);
   const int atom = std::max(selectedRow(ListBox2), 0);
+  // A row for an atom the document does not hold would count among the
+  // refined parameters while the file carries no value for it.
+  if (phase >= theAmostra.numFases() ||
+      atom >= theAmostra.fases[static_cast<std::size_t>(phase)].numAtomos())
+    return;
   if (member >= kX && member <= kZ) {
     coordinateRefineClick(member, phase, atom);
     return;
@@ -139,7 +144,7 @@ void Tformdata::coordinateRefineClick(int c, int phase, int atom) {
     if (name == mb.name) return;
     platform::FlagGuard filling(fillingControls);
     // The row just appended stands for the whole tie.
-    theCodewords.setCell(theCodewords.maxs(), CodewordTable::kParameter, name);
+    theCodewords.setCell(theCodewords.rowCount() - 1, CodewordTable::kParameter, name);
     for (int o : tickOrder[c]) {
       if (!tied[o]) continue;
       const RefineMember& other = atomMembers[o];
@@ -201,7 +206,7 @@ void Tformdata::occupancyRefineClick(int phase, int atom) {
     const int j = sameSiteAtom(atom);
     if (j < 0) return;
     platform::FlagGuard filling(fillingControls);
-    theCodewords.setCell(theCodewords.maxs(), CodewordTable::kParameter,
+    theCodewords.setCell(theCodewords.rowCount() - 1, CodewordTable::kParameter,
                          QStringLiteral("occ") + QString::number(j));
     setPartnerFlag(j, true);
     return;

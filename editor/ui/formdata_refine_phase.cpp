@@ -126,7 +126,7 @@ void Tformdata::profileRefineClick(int member) {
     platform::FlagGuard filling(fillingControls);
     // The row just appended stands for every value of the tie; it keeps its
     // number and codeword.
-    theCodewords.setCell(theCodewords.maxs(), CodewordTable::kParameter, tie.name);
+    theCodewords.setCell(theCodewords.rowCount() - 1, CodewordTable::kParameter, tie.name);
     for (int other : tie.members) {
       if (other == member) continue;
       const RefineMember& o = profileMembers[other];

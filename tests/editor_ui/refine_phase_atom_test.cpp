@@ -577,3 +577,81 @@ TEST_F(RefinePhaseAtom, SavedAndOpenedAgainGivesTheSameRowsAndTicks) {
 }
 
 } // namespace
+
+namespace {
+
+struct RoundTripCase {
+  const char* cell[6];  // a, b, c, alpha, beta, gamma
+  const char* coords[3];
+  const char* rows;     // rows after the four of File > New, joined by "|"
+};
+
+class TieRoundTrip : public RefinePhaseAtom, public ::testing::WithParamInterface<RoundTripCase> {};
+
+// Each tie ticked, saved and opened again: the same rows, the same ticks.
+TEST_P(TieRoundTrip, SavedAndOpenedAgain) {
+  const RoundTripCase k = GetParam();
+  newDocument({{"O1", k.coords[0], k.coords[1], k.coords[2]}});
+  Tformdata& w = *window;
+  QLineEdit* cell[6] = {w.a, w.Edit8, w.Edit9, w.alpha, w.beta, w.gamma};
+  for (int i = 0; i < 6; ++i) setText(cell[i], k.cell[i]);
+  w.chkca->setChecked(true);
+  w.chkatz->setChecked(true);
+  const QStringList expected = QString(k.rows).split('|');
+  ASSERT_EQ(rows().mid(4), expected);
+  std::vector<bool> ticks;
+  for (const auto* members : {&w.profileMembers, &w.atomMembers})
+    for (const quarnel::RefineMember& m : *members) ticks.push_back(m.box->isChecked());
+
+  chooser.saveAnswers = {path("tie.in")};
+  w.Saveas1->trigger();
+  chooser.openAnswers = {path("tie.in")};
+  w.OpenInputControlFile1->trigger();
+  ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+  EXPECT_EQ(rows().mid(4), expected);
+  std::vector<bool> after;
+  for (const auto* members : {&w.profileMembers, &w.atomMembers})
+    for (const quarnel::RefineMember& m : *members) after.push_back(m.box->isChecked());
+  EXPECT_EQ(after, ticks);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ties, TieRoundTrip,
+    ::testing::Values(
+        RoundTripCase{{"5.4307", "5.4307", "5.4307", "90.0000", "90.0000", "90.0000"},
+                      {".10000", ".20000", ".20000"},
+                      "a b c 51.00|y z 61.00"},
+        RoundTripCase{{"5.0000", "5.0000", "5.0000", "60.0000", "60.0000", "60.0000"},
+                      {".25000", ".10000", ".25000"},
+                      "a b c t 51.00|x z 61.00"},
+        RoundTripCase{{"3.2500", "3.2500", "5.2000", "90.0000", "90.0000", "120.0000"},
+                      {".33333", ".33333", ".33333"},
+                      "a b g 51.00|x y z 61.00"},
+        RoundTripCase{{"3.2500", "3.3500", "5.2000", "90.0000", "90.0000", "90.0000"},
+                      {".10000", ".20000", ".30000"},
+                      "a 51.00|z 61.00"}));
+
+} // namespace
+
+namespace {
+
+// Without an atom in the document an atom box adds no row: the file would
+// count a parameter it carries nowhere.
+TEST_F(RefinePhaseAtom, AtomBoxesAddNoRowForAnAtomTheDocumentLacks) {
+  Tformdata& w = *window;
+  w.NewInputControlFile1->trigger();
+  for (const quarnel::RefineMember& m : w.atomMembers) {
+    m.box->setEnabled(true);
+    m.box->setChecked(true);
+  }
+  EXPECT_EQ(theCodewords.maxsText(), "4");
+  theAmostra.addFase(Fase(1)); // a phase without atoms
+  w.ListBox1->addItem("New Phase 1");
+  w.ListBox1->setCurrentRow(0);
+  for (const quarnel::RefineMember& m : w.atomMembers) m.box->setChecked(false);
+  for (const quarnel::RefineMember& m : w.atomMembers) m.box->setChecked(true);
+  EXPECT_EQ(theCodewords.maxsText(), "4");
+  EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
+} // namespace
