@@ -100,6 +100,22 @@ std::uint16_t fullYear(std::int32_t year) {
   if (year >= 100 && year < 1000) return static_cast<std::uint16_t>(year + 1900);
   return static_cast<std::uint16_t>(year);
 }
+// The scan rate in degrees a minute, 60 * step / count time, from the step as
+// written: three decimals, or as many more (up to ten) as the reader needs to
+// get the count time back within a millionth of itself. Three alone would
+// turn 100 s at 0.0025 degrees into 75 s, and 200 s at 0.001 degrees into a
+// rate of 0.000 that no reader takes.
+std::string cpiScanRate(const std::string& stepText, double stepTime) {
+  const long double step = convertReal(stepText).value;
+  const long double rate = step * 60.0L / stepTime;
+  std::string text;
+  for (int decimals = 3; decimals <= 10; ++decimals) {
+    text = formatReal(rate, 0, decimals);
+    const double written = convertReal(text).value;
+    if (written != 0.0 && std::fabs(step * 60.0L / written - stepTime) <= 1e-6L * stepTime) break;
+  }
+  return text;
+}
 } // namespace
 
 bool ReadSietronicsCpi(const QString& fileName, TScan& scan) {
@@ -159,7 +175,7 @@ std::string composeSietronicsCpi(const TScan& scan, const QString& fileName) {
   out.text(isTableAnode(scan.AnodeNo) ? AnodeNames[scan.AnodeNo] : std::string_view("Other")).lineEnd();
   out.real(scan.Lambda1, 0, 5).lineEnd();
   out.integer(scan.Day, 0).text("-").integer(scan.Month, 0).text("-").integer(scan.Year, 0).lineEnd();
-  out.real(static_cast<long double>(scan.Step) * 60.0L / scan.StepTime, 0, 3).lineEnd();
+  out.text(cpiScanRate(step, scan.StepTime)).lineEnd();
   out.text(lineText(scan.Sample)).lineEnd();
   out.text("SCANDATA").lineEnd();
   for (int k = 0; k < range.count; ++k) out.text(countText(range.at(scan, k), 0)).lineEnd();

@@ -116,6 +116,31 @@ TEST(TextLayoutReview, NarrowRangeBytes) {
             "SCANDATA\r\n3\r\n4\r\n5\r\n");
 }
 
+// The CPI scan rate (degrees a minute) keeps three decimals where they give
+// the count time back, and takes more where they do not.
+TEST(TextLayoutReview, CpiScanRateKeepsTheCountTime) {
+  struct Case {
+    double step, stepTime;
+    const char* rateLine;
+  };
+  const Case cases[] = {
+      {0.02, 1.0, "\r\n1.200\r\n"},        {0.05, 2.0, "\r\n1.500\r\n"},
+      {0.0025, 100.0, "\r\n0.0015\r\n"},   {0.001, 200.0, "\r\n0.0003\r\n"},
+      {0.02, 7.0, "\r\n0.1714286\r\n"},    {0.015592, 0.5, "\r\n1.87104\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rateLine);
+    TScan s = quartzScan({1, 2, 3});
+    s.Step = c.step;
+    s.StepTime = c.stepTime;
+    const std::string text = composeSietronicsCpi(s, "x");
+    EXPECT_NE(text.find(std::string(c.rateLine) + "Quartz\r\nSCANDATA"), std::string::npos) << text;
+    const Read r = readBytes(ReadSietronicsCpi, text);
+    ASSERT_TRUE(r.ok);
+    EXPECT_NEAR(r.scan.StepTime, c.stepTime, 1e-6 * c.stepTime);
+  }
+}
+
 // ---------------------------------------------------------------- stated counts
 
 // A file that ends before the points its header states is rejected; counts
