@@ -1439,6 +1439,7 @@ void Tformdata::connectHandlers() {
   connectGlobalRefineBoxes();
   connectPhaseAndAtomRefineBoxes();
   connectMultiplierBoxes();
+  connectOptionalPage();
 }
 
 } // namespace quarnel

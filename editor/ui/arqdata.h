@@ -135,6 +135,25 @@ public:
   void applyGlobalAvailability();
   void applyPlotterAvailability();
 
+  // Page "Optional Parameters" (formdata_optional.cpp): excluded regions,
+  // background points and scattering sets.
+  void Button18Click();  // add an excluded region
+  void Button21Click();  // remove the last excluded region
+  void Button2Click();   // add a background point
+  void Button4Click();   // remove the last background point
+  void Button1Click();   // "Add Scatterer"
+  void Button22Click();  // "Remove Scatterer": the set being edited
+  void ScrollBar1Change();
+  void RadioButton1Click(); // coefficients or pairs, for both radio buttons
+  void Button5Click();   // add a (Posi, Scat) pair to the set being edited
+  void Button6Click();   // remove its last pair
+  // Stores the edits of the set being edited into its row of scat2.
+  void storeScatteringSet();
+  // Shows set `number` (1-based) in the edits and its pairs in StringGrid2.
+  void showScatteringSet(int number);
+  // After a read: shows the first set read, or clears the editor when none.
+  void showScatteringSetsAfterRead();
+
   // Refine boxes of the chosen phase's values on page "Phase parameters"
   // (formdata_refine_phase.cpp) and of the shown atom on page "Phases"
   // (formdata_refine_atom.cpp); `member` is the place in profileMembers or
@@ -347,6 +366,11 @@ private:
   void connectFileMenu();
   void connectGlobalRefineBoxes();
   void connectMultiplierBoxes();
+  void connectOptionalPage();
+  void enableScatteringSetInputs(bool enabled);
+  void clearScatteringEditor();
+  void setScatterBar(int minimum, int maximum, int position);
+  std::array<QLineEdit*, 9> scatteringCoefficientEdits() const;
   void connectPhaseAndAtomRefineBoxes();
   void connectPhaseRefineBoxes();
   void connectAtomRefineBoxes();

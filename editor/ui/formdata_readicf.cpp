@@ -131,6 +131,7 @@ void Tformdata::ReadICF(const QString& path) {
     ScrollBar1->setValue(sets > 0 ? 1 : 0);
     scatterBarActive = true;
   }
+  showScatteringSetsAfterRead();
   optinstrm->setItemIndex(g.optinstrm);
   optipref->setItemIndex(g.optipref);
   optasym->setItemIndex(g.optasym);
