@@ -156,34 +156,43 @@ void Tformdata::coordinateRefineClick(int c, int phase, int atom) {
   }
 
   resetCombo(mb.combo);
-  QString name = tieName(tied);
-  // When the texts changed since the tick, the name they give now may match
-  // no row while another row still refines this coordinate: that row goes,
-  // with the coordinates it names, or the coordinate would stay refined in
-  // the file behind an unticked box.
-  if (findRowByText(phase, atom, name) == 0) {
-    for (const QString& carrier : coordinateCarriers(c)) {
-      if (findRowByText(phase, atom, carrier) != 0) {
-        name = carrier;
-        for (int o = 0; o < 3; ++o) tied[o] = tied[o] || namesCoordinate(carrier, o);
+  // The row the texts name now goes, with the partners they give. When the
+  // texts changed since the tick, or the coordinate came to be refined twice,
+  // other rows may still refine it: they go too, with the coordinates they
+  // name, or it would stay refined in the file behind an unticked box.
+  {
+    platform::FlagGuard filling(fillingControls);
+    bool cleared[3] = {false, false, false};
+    auto removeRow = [&](const QString& rowName, const bool (&members)[3]) {
+      for (int o : untickOrder[c]) {
+        if (!members[o]) continue;
+        const RefineMember& other = atomMembers[o];
+        other.number->clear();
+        other.box->setChecked(false);
+        other.combo->hide();
+        cleared[o] = true;
+      }
+      theCodewords.RemoveRefinedParameter(phase, atom, rowName);
+    };
+    removeRow(tieName(tied), tied);
+    // Every pass removes one row, so this ends.
+    for (bool more = true; more;) {
+      more = false;
+      for (const QString& carrier : coordinateCarriers(c)) {
+        if (findRowByText(phase, atom, carrier) == 0) continue;
+        bool named[3];
+        for (int o = 0; o < 3; ++o) named[o] = namesCoordinate(carrier, o);
+        removeRow(carrier, named);
+        more = true;
         break;
       }
     }
-  }
-  platform::FlagGuard filling(fillingControls);
-  for (int o : untickOrder[c]) {
-    if (!tied[o]) continue;
-    const RefineMember& other = atomMembers[o];
-    other.number->clear();
-    other.box->setChecked(false);
-    other.combo->hide();
-  }
-  theCodewords.RemoveRefinedParameter(phase, atom, name);
-  // A partner that still has a row of its own stays ticked.
-  for (int o : untickOrder[c]) {
-    if (!tied[o] || !anyRowByText(phase, atom, coordinateCarriers(o))) continue;
-    atomMembers[o].box->setChecked(true);
-    atomMembers[o].combo->show();
+    // A partner that still has a row of its own stays ticked.
+    for (int o = 0; o < 3; ++o) {
+      if (o == c || !cleared[o] || !anyRowByText(phase, atom, coordinateCarriers(o))) continue;
+      atomMembers[o].box->setChecked(true);
+      atomMembers[o].combo->show();
+    }
   }
   UpdateCodewordLabels();
 }
@@ -214,7 +223,6 @@ void Tformdata::occupancyRefineClick(int phase, int atom) {
 
   mb.codeword->setText(QStringLiteral("00.0000"));
   resetCombo(mb.combo);
-  const int before = theCodewords.rowCount();
   const int j = sameSiteAtom(atom);
   if (j >= 0) {
     {
@@ -226,23 +234,30 @@ void Tformdata::occupancyRefineClick(int phase, int atom) {
   } else {
     theCodewords.RemoveRefinedParameter(phase, atom, own);
   }
-  if (theCodewords.rowCount() == before) {
-    // The coordinates changed since the tick, so the pair looked for is not
-    // the one in the table: remove the row that refines this occupancy now,
-    // or it would stay refined in the file behind an unticked box. That is
-    // this atom's own row, or the row of the atom that shares it with this one.
-    const QString phaseText = QString::number(phase);
-    const QString atomText = QString::number(atom);
-    const QString asPartner = QStringLiteral("occ") + atomText;
+  // When the coordinates changed since the tick, the pair looked for is not
+  // the one in the table: every row that still refines this occupancy goes
+  // (this atom's own row, or the row of the atom that shares it with this
+  // one), and the other atom of a pair is no longer marked refined; else the
+  // occupancy would stay refined in the file behind an unticked box.
+  const QString phaseText = QString::number(phase);
+  const QString atomText = QString::number(atom);
+  const QString asPartner = QStringLiteral("occ") + atomText;
+  // Every pass removes one row, so this ends.
+  for (bool more = true; more;) {
+    more = false;
     for (int r = 1; r < theCodewords.rowCount(); ++r) {
       const CodewordRow row = theCodewords.row(r);
       if (row.phase != phaseText) continue;
       const std::optional<int> k = occupancyPartnerOf(row.parameter);
       int other = -1;
+      int owner = atom;
       if (row.atom == atomText && (row.parameter == own || k)) {
         other = k ? *k : -1;
       } else if (row.parameter == asPartner) {
-        other = row.atom.toInt();
+        bool ok = false;
+        owner = row.atom.toInt(&ok);
+        if (!ok || QString::number(owner) != row.atom) continue;
+        other = owner;
       } else {
         continue;
       }
@@ -250,9 +265,8 @@ void Tformdata::occupancyRefineClick(int phase, int atom) {
         platform::FlagGuard filling(fillingControls);
         if (other != atom) setPartnerFlag(other, false);
       }
-      bool ok = false;
-      const int rowAtom = row.atom.toInt(&ok);
-      if (ok) theCodewords.RemoveRefinedParameter(phase, rowAtom, row.parameter);
+      theCodewords.RemoveRefinedParameter(phase, owner, row.parameter);
+      more = true;
       break;
     }
   }

@@ -149,31 +149,37 @@ void Tformdata::profileRefineClick(int member) {
       covered = tie.members;
     }
   }
-  // When the texts changed since the tick, the name they give now may match
-  // no row while another row still refines this value: that row goes, or the
-  // value would stay refined in the file behind an unticked box.
-  if (findRowByText(p, -1, name) == 0) {
-    for (const QString& carrier : carrierNames(mb.name, member)) {
-      if (findRowByText(p, -1, carrier) != 0) {
-        name = carrier;
-        covered = membersOfName(carrier, member);
+  // The row the texts name now goes, with its partners. When the texts
+  // changed since the tick, or the value came to be refined twice, other rows
+  // may still refine this value: they go too, with the values they tie, or
+  // the value would stay refined in the file behind an unticked box.
+  {
+    platform::FlagGuard filling(fillingControls);
+    std::vector<int> partners;
+    auto removeRow = [&](const QString& rowName, const std::vector<int>& members) {
+      for (int other : members) {
+        if (other == member) continue;
+        const RefineMember& o = profileMembers[other];
+        o.number->clear();
+        o.box->setChecked(false);
+        phase().setFlag(other, 0);
+        o.combo->setEnabled(false);
+        partners.push_back(other);
+      }
+      theCodewords.RemoveRefinedParameter(p, -1, rowName);
+    };
+    removeRow(name, covered);
+    const QStringList carriers = carrierNames(mb.name, member);
+    // Every pass removes one row, so this ends.
+    for (bool more = true; more;) {
+      more = false;
+      for (const QString& carrier : carriers) {
+        if (findRowByText(p, -1, carrier) == 0) continue;
+        removeRow(carrier, membersOfName(carrier, member));
+        more = true;
         break;
       }
     }
-  }
-  std::vector<int> partners;
-  for (int other : covered)
-    if (other != member) partners.push_back(other);
-  {
-    platform::FlagGuard filling(fillingControls);
-    for (int other : partners) {
-      const RefineMember& o = profileMembers[other];
-      o.number->clear();
-      o.box->setChecked(false);
-      phase().setFlag(other, 0);
-      o.combo->setEnabled(false);
-    }
-    theCodewords.RemoveRefinedParameter(p, -1, name);
     // A partner that still has a row of its own stays refined: its box,
     // flag and combo show what the file will carry.
     for (int other : partners) {

@@ -280,6 +280,18 @@ TEST_F(RefinePhaseAtom, UntickAfterTheCellTextsChangedStillRemovesTheTie) {
   EXPECT_TRUE(w.combob->isEnabled());
   EXPECT_EQ(w.Label174->text(), "5");
   EXPECT_EQ(w.Label173->text(), "");
+
+  // b refined twice, by its own row and by the tie: unticking b removes
+  // both, and a with the tie.
+  w.chkca->setChecked(true);
+  ASSERT_EQ(rows().mid(4), QStringList({"b 51.00", "a b 61.00"}));
+  w.chkcb->setChecked(false);
+  EXPECT_EQ(theCodewords.maxsText(), "4");
+  EXPECT_FALSE(w.chkca->isChecked());
+  EXPECT_FALSE(phaseFlag(0, Fase::fCellA));
+  EXPECT_FALSE(phaseFlag(0, Fase::fCellB));
+  EXPECT_EQ(w.Label173->text(), "");
+  EXPECT_EQ(w.Label174->text(), "");
   EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }
 
@@ -402,6 +414,16 @@ TEST_F(RefinePhaseAtom, CoordinateUntickAfterTheTextsChangedRemovesTheTie) {
   EXPECT_TRUE(w.chkaty->isChecked());
   EXPECT_EQ(w.Label162->text(), "5");
   EXPECT_FALSE(w.Comboy->isHidden());
+
+  // y refined twice: unticking y removes both rows, and x with the tie.
+  w.chkatx->setChecked(true);
+  ASSERT_EQ(rows().mid(4), QStringList({"y 51.00", "x y 61.00"}));
+  w.chkaty->setChecked(false);
+  EXPECT_EQ(theCodewords.maxsText(), "4");
+  EXPECT_FALSE(w.chkatx->isChecked());
+  EXPECT_TRUE(w.Combox->isHidden());
+  EXPECT_EQ(w.Label161->text(), "");
+  EXPECT_EQ(w.Label162->text(), "");
   EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }
 
