@@ -202,6 +202,37 @@ TEST(TextLayoutReview, FilesEndingBeforeTheirStatedPointsAreRejected) {
   }
 }
 
+// Every number of points around the line boundaries of each layout reads back
+// whole from what its writer wrote: a full or partly blank last line is never
+// taken for missing counts.
+TEST(TextLayoutReview, EveryPointCountAroundLineBoundariesReadsBack) {
+  struct Case {
+    const char* what;
+    testing::Writer write;
+    testing::Reader read;
+    std::uint8_t options;
+  };
+  const Case cases[] = {
+      {"CPI", WriteSietronicsCpi, ReadSietronicsCpi, 0}, {"GSAS", WriteGsas, ReadGsas, 0},
+      {"TARQ-type", WriteTarqData, ReadTarqData, 0},     {"TARQ-type 8", WriteTarqData, ReadTarqData, kOptionTarq8Columns},
+      {"ScanPI", WriteScanPi, ReadScanPi, 0},            {"Jade MDI", WriteJadeMdi, ReadJadeMdi, 0},
+      {"Bruker UXD", WriteBrukerUxd, ReadBrukerUxd, 0},
+  };
+  for (const Case& c : cases) {
+    for (int n = 1; n <= 21; ++n) {
+      SCOPED_TRACE(std::string(c.what) + ", " + std::to_string(n) + " points");
+      TScan s = quartzScan(risingCounts(n));
+      s.Counts.back() = 0.0f; // a last count of 0 is a count
+      s.Options = c.options;
+      ScratchDir dir;
+      c.write(dir.path("out"), s);
+      TScan back;
+      ASSERT_TRUE(c.read(dir.path("out"), back));
+      EXPECT_EQ(back.Counts, s.Counts);
+    }
+  }
+}
+
 // Cut anywhere before its last count, a file of a format that states its
 // points lacks at least one of them and is rejected.
 TEST(TextLayoutReview, FilesCutBeforeTheirLastCountAreRejected) {
