@@ -221,7 +221,8 @@ void Tformdata::setScatterBar(int minimum, int maximum, int position) {
 
 void Tformdata::Button1Click() {
   const int sets = labelNumber(Label28);
-  if (Label28->text() != QStringLiteral("0")) scat2->setRowCount(std::max(scat2->rowCount(), sets + 1));
+  if (Label28->text() != QStringLiteral("0"))
+    scat2->setRowCount(std::max(scat2->rowCount(), sets + 1));
   Button22->setEnabled(true);
   Button5->setEnabled(isXrayJob(optjobtyp));
   Button6->setEnabled(false);

@@ -64,15 +64,15 @@ protected:
     w().scat->setText(scat);
     w().Button5->click();
   }
-  void typeSet(const QString& symbol, const QString& fp, const QString& fpp, const QString& weight) {
+  void typeSet(const QString& symbol, const QString& fp, const QString& fpp,
+               const QString& weight) {
     w().nam->setText(symbol);
     w().dfp->setText(fp);
     w().dfpp->setText(fpp);
     w().aw->setText(weight);
   }
   void typeCoefficients(const QStringList& values) { // A1, B1, A2, B2, A3, B3, A4, B4, C
-    QLineEdit* edits[] = {w().a1, w().b1, w().a2, w().b2, w().a3,
-                          w().b3, w().a4, w().b4, w().c};
+    QLineEdit* edits[] = {w().a1, w().b1, w().a2, w().b2, w().a3, w().b3, w().a4, w().b4, w().c};
     for (int k = 0; k < 9; ++k) edits[k]->setText(values[k]);
   }
   // The user moves the scroll bar one step.
@@ -146,7 +146,8 @@ TEST_F(OptionalPage, BackgroundPointsGoIntoTheInterpolatedModel) {
   w().StringGrid1->setCurrentCell(1, 1);
   w().Button4->click();
   EXPECT_EQ(quarnel::backgroundPointCount, 2);
-  EXPECT_EQ(gridRows(w().StringGrid1), QStringList({"Position|Intensity", "10.|300.5", ".|.", "|"}));
+  EXPECT_EQ(gridRows(w().StringGrid1),
+            QStringList({"Position|Intensity", "10.|300.5", ".|.", "|"}));
   w().Button4->click();
   addPoint("70", "150");
   const QStringList l = composed();
@@ -181,8 +182,8 @@ TEST_P(XraySets, CoefficientAndTableSetsAreWrittenAsEntered) {
   EXPECT_TRUE(w().a1->isEnabled());
   EXPECT_FALSE(w().posi->isEnabled());
   typeSet("Cu", "-2,019", ".589", "63.546");
-  typeCoefficients({"13.338", "3.5828", "7.1676", ".247", "5.6158", "11.3966", "1.6735",
-                    "64.8126", "1,191"});
+  typeCoefficients(
+      {"13.338", "3.5828", "7.1676", ".247", "5.6158", "11.3966", "1.6735", "64.8126", "1,191"});
 
   // The second set starts as a copy of the first; the first reaches its row.
   w().Button1->click();
@@ -190,7 +191,8 @@ TEST_P(XraySets, CoefficientAndTableSetsAreWrittenAsEntered) {
   EXPECT_EQ(w().Label30->text(), "2");
   ASSERT_EQ(w().scat2->rowCount(), 2);
   EXPECT_EQ(gridRows(w().scat2)[0],
-            "1|Cu|-2,019|.589|63.546|13.338|7.1676|5.6158|1.6735|3.5828|.247|11.3966|64.8126|1,191");
+            "1|Cu|-2,019|.589|63.546|13.338|7.1676|5.6158|1.6735|3.5828|.247|"
+            "11.3966|64.8126|1,191");
   EXPECT_EQ(w().ScrollBar1->minimum(), 1);
   EXPECT_EQ(w().ScrollBar1->maximum(), 2);
   EXPECT_EQ(w().ScrollBar1->value(), 2);
@@ -201,13 +203,13 @@ TEST_P(XraySets, CoefficientAndTableSetsAreWrittenAsEntered) {
   EXPECT_FALSE(w().a1->isEnabled());
   EXPECT_TRUE(w().posi->isEnabled() && w().Button5->isEnabled());
   addPair("0", "56");
-  addPair(".1", "");  // incomplete: nothing added
+  addPair(".1", ""); // incomplete: nothing added
   addPair("0,1", "50,5");
   addPair(".2", "40.25");
   EXPECT_EQ(gridRows(w().StringGrid2),
             QStringList({"Position|f", "0.|56.", "0.1|50.5", ".2|40.25", "|"}));
   EXPECT_EQ(gridRows(w().datascat), QStringList({"2|0.|56.", "2|0.1|50.5", "2|.2|40.25", "||"}));
-  w().Button6->click();  // the last pair goes
+  w().Button6->click(); // the last pair goes
   EXPECT_EQ(gridRows(w().StringGrid2), QStringList({"Position|f", "0.|56.", "0.1|50.5", "|"}));
   EXPECT_EQ(gridRows(w().datascat), QStringList({"2|0.|56.", "2|0.1|50.5", "||"}));
 
@@ -215,7 +217,8 @@ TEST_P(XraySets, CoefficientAndTableSetsAreWrittenAsEntered) {
   EXPECT_EQ(l[1].mid(20, 4), "   2");
   ASSERT_GE(l.size(), 12);
   EXPECT_EQ(l[5], "Cu    -2.019    .589  63.546");
-  EXPECT_EQ(l[6], "  13.338  3.5828  7.1676    .247  5.6158 11.3966  1.6735 64.8126   1.191");
+  EXPECT_EQ(l[6], "  13.338  3.5828  7.1676    .247  5.6158 11.3966  1.6735 "
+                  "64.8126   1.191");
   EXPECT_EQ(l[7], "Ba       -.5     2.3  137.33");
   EXPECT_EQ(l[8], "      0.     56.");
   EXPECT_EQ(l[9], "     0.1    50.5");
@@ -304,7 +307,8 @@ TEST_F(OptionalPage, RemovingASetKeepsTheOthersWhole) {
   EXPECT_EQ(l[7], "      .6     21.");
   EXPECT_EQ(l[8], "-100");
   EXPECT_EQ(l[9], "C         7.      8.      9.");
-  EXPECT_EQ(l[10], "      1.      2.      3.      4.      5.      6.      7.      8.      9.");
+  EXPECT_EQ(l[10], "      1.      2.      3.      4.      5.      6.      7.   "
+                   "   8.      9.");
   EXPECT_TRUE(l[11].endsWith("PARAMS REFINED"));
 
   // The last set removed: the one before it is shown.
@@ -387,6 +391,45 @@ TEST_F(OptionalPage, AnOpenedFileShowsItsRegionsPointsAndSets) {
   EXPECT_EQ(gridRows(w().StringGrid2), QStringList({"|", "|"}));
   EXPECT_EQ(quarnel::excludedRegionCount, 0);
   EXPECT_EQ(gridRows(w().StringGrid3), QStringList({"Low|High", "|"}));
+}
+
+// A neutron job chosen while sets are edited: f'' and the scattering-factor
+// inputs are off, also when another set is shown; symbol, b and weight stay.
+TEST_F(OptionalPage, NeutronJobChosenWhileEditingSets) {
+  w().Button1->click();
+  w().RadioButton2->click();
+  typeSet("Fe", "9.45", "3.1", "55.85");
+  addPair("0", "26");
+  w().Button1->click();
+  w().RadioButton1->click();
+  typeSet("O", "5.803", "0", "16.00");
+  w().optjobtyp->setItemIndex(1);
+  EXPECT_TRUE(w().nam->isEnabled() && w().dfp->isEnabled() && w().aw->isEnabled());
+  EXPECT_EQ(w().Label32->text(), "b (scattering length in units of 10E-12cm)");
+  scrollTo(1);
+  EXPECT_EQ(w().nam->text(), "Fe");
+  EXPECT_TRUE(w().nam->isEnabled());
+  EXPECT_FALSE(w().dfpp->isEnabled() || w().a1->isEnabled() || w().posi->isEnabled() ||
+               w().Button5->isEnabled() || w().Button6->isEnabled() ||
+               w().RadioButton1->isEnabled());
+  const QStringList l = composed();
+  EXPECT_EQ(l[5], "Fe      9.45   55.85");
+  EXPECT_EQ(l[6], "O      5.803   16.00");
+  EXPECT_TRUE(l[7].endsWith("PARAMS REFINED"));
+}
+
+// A pair needs a set being edited: before the first set nothing is stored.
+TEST_F(OptionalPage, NoPairWithoutASet) {
+  w().posi->setText("0.1");
+  w().scat->setText("5");
+  w().Button5Click();
+  EXPECT_EQ(gridRows(w().datascat), QStringList({"||"}));
+  EXPECT_EQ(w().StringGrid2->rowCount(), 2);
+  w().Button6Click();
+  w().Button22Click();
+  EXPECT_EQ(w().StringGrid2->rowCount(), 2);
+  EXPECT_EQ(w().Label28->text(), "0");
+  EXPECT_EQ(w().scat2->rowCount(), 1);
 }
 
 } // namespace
