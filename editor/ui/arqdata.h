@@ -132,6 +132,13 @@ public:
   // the handler of every global box, and the availability of the controls whose
   // lines the file carries only under some background models or plot options.
   void globalRefineClick(const RefineMember& member);
+  // The common steps of a Refine box whose combo shows only while its value
+  // is refined. Tick: the combo shows, the row (phase, atom, name) is
+  // appended and the label numbered. Untick: the hidden codeword edit reads
+  // "00.0000", the combo hides with "1.00", the row goes and every label is
+  // refreshed.
+  void tickRefineMember(const RefineMember& member, int phase, int atom);
+  void untickRefineMember(const RefineMember& member, int phase, int atom);
   void applyGlobalAvailability();
   void applyPlotterAvailability();
 

@@ -112,17 +112,10 @@ void Tformdata::atomRefineClick(int member) {
     return;
   }
   const RefineMember& mb = atomMembers[member];
-  if (mb.box->isChecked()) {
-    mb.combo->show();
-    theCodewords.AddRefinedParameter(phase, atom, mb.name);
-    mb.number->setText(
-        QString::number(CodewordNumber(theCodewords.FindCodeword(phase, atom, mb.name, 4))));
-    return;
-  }
-  mb.codeword->setText(QStringLiteral("00.0000"));
-  resetCombo(mb.combo);
-  theCodewords.RemoveRefinedParameter(phase, atom, mb.name);
-  UpdateCodewordLabels();
+  if (mb.box->isChecked())
+    tickRefineMember(mb, phase, atom);
+  else
+    untickRefineMember(mb, phase, atom);
 }
 
 void Tformdata::coordinateRefineClick(int c, int phase, int atom) {
@@ -136,10 +129,7 @@ void Tformdata::coordinateRefineClick(int c, int phase, int atom) {
   static const int untickOrder[3][2] = {{1, 2}, {0, 2}, {0, 1}};
 
   if (mb.box->isChecked()) {
-    mb.combo->show();
-    theCodewords.AddRefinedParameter(phase, atom, mb.name);
-    mb.number->setText(
-        QString::number(CodewordNumber(theCodewords.FindCodeword(phase, atom, mb.name, 4))));
+    tickRefineMember(mb, phase, atom);
     const QString name = tieName(tied);
     if (name == mb.name) return;
     platform::FlagGuard filling(fillingControls);
@@ -208,10 +198,7 @@ void Tformdata::occupancyRefineClick(int phase, int atom) {
   };
 
   if (mb.box->isChecked()) {
-    mb.combo->show();
-    theCodewords.AddRefinedParameter(phase, atom, own);
-    mb.number->setText(
-        QString::number(CodewordNumber(theCodewords.FindCodeword(phase, atom, own, 4))));
+    tickRefineMember(mb, phase, atom);
     const int j = sameSiteAtom(atom);
     if (j < 0) return;
     platform::FlagGuard filling(fillingControls);

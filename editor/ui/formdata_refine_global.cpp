@@ -37,24 +37,30 @@ QList<QLabel*> captionsOf(QWidget* window, QWidget* control) {
 
 } // namespace
 
-void Tformdata::globalRefineClick(const RefineMember& member) {
-  if (fillingControls) return;
-  const QString& name = member.name;
-  if (member.box->isChecked()) {
-    member.combo->show();
-    theCodewords.AddRefinedParameter(-1, -1, name);
-    member.number->setText(
-        QString::number(CodewordNumber(theCodewords.FindCodeword(-1, -1, name, 4))));
-    return;
-  }
+void Tformdata::tickRefineMember(const RefineMember& member, int phase, int atom) {
+  member.combo->show();
+  theCodewords.AddRefinedParameter(phase, atom, member.name);
+  member.number->setText(
+      QString::number(CodewordNumber(theCodewords.FindCodeword(phase, atom, member.name, 4))));
+}
+
+void Tformdata::untickRefineMember(const RefineMember& member, int phase, int atom) {
   member.codeword->setText(QStringLiteral("00.0000"));
   member.combo->hide();
   {
     const QSignalBlocker quiet(member.combo);
     member.combo->setCurrentText(QStringLiteral("1.00"));
   }
-  theCodewords.RemoveRefinedParameter(-1, -1, name);
+  theCodewords.RemoveRefinedParameter(phase, atom, member.name);
   UpdateCodewordLabels();
+}
+
+void Tformdata::globalRefineClick(const RefineMember& member) {
+  if (fillingControls) return;
+  if (member.box->isChecked())
+    tickRefineMember(member, -1, -1);
+  else
+    untickRefineMember(member, -1, -1);
 }
 
 void Tformdata::applyGlobalAvailability() {
