@@ -1440,6 +1440,7 @@ void Tformdata::connectHandlers() {
   connectPhaseAndAtomRefineBoxes();
   connectMultiplierBoxes();
   connectOptionalPage();
+  connectLists();
 }
 
 } // namespace quarnel

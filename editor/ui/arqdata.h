@@ -27,6 +27,7 @@ class QTabWidget;
 class QTableWidget;
 class QWidget;
 struct IcfGlobals;
+class Atomo;
 
 namespace platform {
 class RadioGroup;
@@ -101,6 +102,16 @@ public:
 
   // Refreshes every parameter-number label from the codeword table.
   void UpdateCodewordLabels();
+
+  // Phase and atom lists of page "Phases" and the phase chooser of page
+  // "Phase parameters" (formdata_lists.cpp).
+  void ListBox1Click();
+  void ListBox2Click();
+  void Button10Click();  // "Add new phase"
+  void Button8Click();   // "Remove this phase"
+  void Button13Click();  // "Add new atom"
+  void Button12Click();  // "Remove this atom"
+  void ComboBox1Change();
 
   // The 25 refinable values of a phase in the model's order.
   std::array<QLineEdit*, 25> profileValueEdits() const;
@@ -378,6 +389,11 @@ private:
   void clearScatteringEditor();
   void setScatterBar(int minimum, int maximum, int position);
   std::array<QLineEdit*, 9> scatteringCoefficientEdits() const;
+  void connectLists();
+  void storePhaseKeepingAtomCount(int phase);
+  // The Refine boxes and multiplier boxes of page "Phases" after an atom's
+  // flags and multipliers; no Refine handler runs.
+  void showAtomRefineState(const Atomo& atom);
   void connectPhaseAndAtomRefineBoxes();
   void connectPhaseRefineBoxes();
   void connectAtomRefineBoxes();

@@ -183,12 +183,17 @@ void Tformdata::ShowPhaseAndAtom(int phase, int atom) {
   }
   EnableAtomControls();
 
+  showAtomRefineState(at);
+}
+
+void Tformdata::showAtomRefineState(const Atomo& at) {
   platform::FlagGuard filling(fillingControls);
   for (int i = 0; i < Atomo::kRefinableCount; ++i) {
     const RefineMember& mb = atomMembers[i];
     const bool refined = at.flag(i) != 0;
     mb.box->setChecked(refined);
     mb.combo->setVisible(refined);
+    // Every box, refined or not: a commit stores every multiplier shown.
     setComboText(mb.combo, at.multiplier(i));
   }
 }

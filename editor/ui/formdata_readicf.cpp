@@ -230,7 +230,8 @@ void Tformdata::ReadICF(const QString& path) {
       const bool refined = f.flag(Fase::flagOfValue(value)) != 0;
       member.box->setChecked(refined);
       member.combo->setEnabled(refined);
-      if (refined) member.combo->setEditText(f.text(value + Fase::kMultiplierOffset));
+      // Every box, refined or not: none keeps the document read before.
+      member.combo->setEditText(f.text(value + Fase::kMultiplierOffset));
     }
   } else {
     // No phase: nothing of the phases read before stays ticked.
@@ -263,11 +264,11 @@ void Tformdata::ReadICF(const QString& path) {
       setText(member.value, atom.text(Atomo::kX + r));
       if (member.codeword)
         setText(member.codeword, doc.atomCodewords[0][0][static_cast<std::size_t>(r)]);
-      const bool refined = atom.flag(r) != 0;
-      member.box->setChecked(refined);
-      member.combo->setVisible(refined);
-      if (refined) member.combo->setEditText(atom.multiplier(r));
     }
+    // Boxes and every multiplier box from the atom, refined or not: a
+    // multiplier left from the document read before would be stored into
+    // this one's atom at the next commit.
+    showAtomRefineState(atom);
   } else {
     // No atom to show: nothing of the document read before stays enabled or
     // ticked.
