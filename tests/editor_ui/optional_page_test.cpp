@@ -432,4 +432,24 @@ TEST_F(OptionalPage, NoPairWithoutASet) {
   EXPECT_EQ(w().scat2->rowCount(), 1);
 }
 
+// A neutron file opened: its first set is shown with the inputs a neutron
+// set has; saving it again gives the file back.
+TEST_F(OptionalPage, AnOpenedNeutronFileShowsItsFirstSet) {
+  const QString source = fixture("icf", "job1_neutron_sets.in");
+  open(source);
+  ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+  EXPECT_EQ(w().Label30->text(), "1");
+  EXPECT_EQ(w().nam->text(), "Fe");
+  EXPECT_EQ(w().dfp->text(), "9.45");
+  EXPECT_EQ(w().aw->text(), "55.85");
+  EXPECT_TRUE(w().nam->isEnabled() && w().dfp->isEnabled() && w().aw->isEnabled());
+  EXPECT_FALSE(w().dfpp->isEnabled() || w().a1->isEnabled() || w().posi->isEnabled() ||
+               w().Button5->isEnabled() || w().RadioButton2->isEnabled());
+  scrollTo(2);
+  EXPECT_EQ(w().nam->text(), "O");
+  scrollTo(1);
+  saveAs(path("again.in"));
+  EXPECT_EQ(bytesOf(path("again.in")), bytesOf(source));
+}
+
 } // namespace
