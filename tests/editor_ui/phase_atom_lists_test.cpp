@@ -159,6 +159,30 @@ TEST_F(PhaseAtomLists, SelectionsSetByTheProgramStoreNothing) {
   EXPECT_EQ(window->Edit1->text(), "Ba");
 }
 
+// A control-click on the selected item would leave a list without a
+// selection; the list keeps naming the phase and atom shown.
+TEST_F(PhaseAtomLists, AClickThatOnlyDeselectsKeepsTheShownPhaseAndAtom) {
+  openFixture("two_phases.in");
+  userPicks(window->TabSheet4);
+  clickRow(window->ListBox2, 1);
+  type(window->x, "0.01000");
+  for (QListWidget* list : {window->ListBox2, window->ListBox1}) {
+    const int row = list->currentRow();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                      list->visualItemRect(list->item(row)).center());
+    QApplication::processEvents();
+    ASSERT_EQ(list->selectedItems().size(), 1);
+    EXPECT_EQ(list->row(list->selectedItems().first()), row);
+  }
+  EXPECT_EQ(window->Edit1->text(), "Ti1");
+  EXPECT_EQ(window->x->text(), "0.01000");
+  EXPECT_TRUE(window->phsnm->isEnabled());
+  userPicks(window->TabSheet1);
+  EXPECT_EQ(theAmostra.fases[0].atomos[1].getX(), "0.01000");
+  EXPECT_EQ(theAmostra.fases[0].atomos[0].getX(), "0.25000");
+  EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
 // A phase added to a document with two phases: New Phase 3 with its four
 // default refined values numbered after the last row, shown with no atom.
 TEST_F(PhaseAtomLists, AddingAPhaseAppendsItWithItsFourRows) {
