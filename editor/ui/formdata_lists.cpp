@@ -318,10 +318,21 @@ void Tformdata::Button12Click() {
     const CodewordTable::Batch batch(theCodewords);
     for (int r = 1; r < theCodewords.rowCount();) {
       const CodewordRow& row = theCodewords.row(r);
-      if (indexCell(row.phase) == p && indexCell(row.atom) == a)
-        removeRow(r, p, a);
-      else
+      if (indexCell(row.phase) != p || indexCell(row.atom) != a) {
         ++r;
+        continue;
+      }
+      // The occupancy the removed atom shared with another atom of the
+      // phase: that atom, still marked refined, keeps refining it alone
+      // under the same number.
+      const int partner = occupancyPartner(row.parameter);
+      if (partner >= 0 && partner != a && partner <= f.numAtomos()) {
+        theCodewords.setCell(r, CodewordTable::kAtom, QString::number(partner));
+        theCodewords.setCell(r, CodewordTable::kParameter, QStringLiteral("n"));
+        ++r;
+        continue;
+      }
+      removeRow(r, p, a);
     }
     for (int r = 1; r < theCodewords.rowCount(); ++r) {
       const CodewordRow& row = theCodewords.row(r);

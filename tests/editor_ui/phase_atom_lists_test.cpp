@@ -400,16 +400,18 @@ TEST_F(PhaseAtomLists, AMalformedCellStopsARemovalBeforeAnythingChanges) {
 TEST_F(PhaseAtomLists, RemovingAnAtomLowersTheLaterAtomsAndKeepsTheirTies) {
   openFixture("two_phases.in");
   userPicks(window->TabSheet4);
-  // Atom 1 of three (Ti1 owns the occupancy it shares with Zr1).
+  // Atom 1 of three: Ti1 owns the occupancy it shares with Zr1, which keeps
+  // refining it alone under the same number.
   clickRow(window->ListBox2, 1);
   click(window->Button12);
   EXPECT_EQ(table(), (QStringList{"-1 -1 zer 11.00", "0 -1 a b c 21.00", "0 0 x y z 31.00",
-                                  "0 1 b11 41.00", "1 -1 a b g 51.00", "1 0 z 61.00",
-                                  "1 1 occ0 70.50", "1 -1 sf 81.00"}));
+                                  "0 1 n 41.00", "0 1 b11 51.00", "1 -1 a b g 61.00",
+                                  "1 0 z 71.00", "1 1 occ0 80.50", "1 -1 sf 91.00"}));
   EXPECT_EQ(window->ListBox2->count(), 2);
   EXPECT_EQ(window->ListBox2->currentRow(), 1);
   EXPECT_EQ(window->Edit1->text(), "Zr1");
-  EXPECT_EQ(window->Label73->text(), "4"); // Zr1's beta11
+  EXPECT_EQ(window->Label73->text(), "5"); // Zr1's beta11
+  EXPECT_EQ(window->Label200->text(), "4"); // Zr1's occupancy
   EXPECT_EQ(quarnel::shownAtomIndex, 1);
   EXPECT_EQ(theAmostra.fases[0].getAtomCountText(), "2");
 
@@ -418,15 +420,16 @@ TEST_F(PhaseAtomLists, RemovingAnAtomLowersTheLaterAtomsAndKeepsTheirTies) {
   clickRow(window->ListBox1, 1);
   click(window->Button12);
   EXPECT_EQ(table(), (QStringList{"-1 -1 zer 11.00", "0 -1 a b c 21.00", "0 0 x y z 31.00",
-                                  "0 1 b11 41.00", "1 -1 a b g 51.00", "1 0 n 60.50",
-                                  "1 -1 sf 71.00"}));
+                                  "0 1 n 41.00", "0 1 b11 51.00", "1 -1 a b g 61.00",
+                                  "1 0 n 70.50", "1 -1 sf 81.00"}));
   EXPECT_EQ(window->Edit1->text(), "Co1");
-  EXPECT_EQ(window->Label200->text(), "6");
+  EXPECT_EQ(window->Label200->text(), "7");
 
   userPicks(window->TabSheet7);
   const QStringList lines = memoLines();
-  EXPECT_EQ(lineAfter(lines, "Co1 "), "                     .00     .00     .00     .00   60.50  CODEWORDS");
-  EXPECT_EQ(lineAfter(lines, "BETAS", 1), "   41.00     .00     .00     .00     .00     .00          CODEWORDS");
+  EXPECT_EQ(lineAfter(lines, "Co1 "), "                     .00     .00     .00     .00   70.50  CODEWORDS");
+  EXPECT_EQ(lineAfter(lines, "Zr1 "), "                     .00     .00     .00     .00   41.00  CODEWORDS");
+  EXPECT_EQ(lineAfter(lines, "BETAS", 1), "   51.00     .00     .00     .00     .00     .00          CODEWORDS");
 
   // Removing the last atom of a phase empties the atom controls.
   userPicks(window->TabSheet4);
@@ -437,7 +440,7 @@ TEST_F(PhaseAtomLists, RemovingAnAtomLowersTheLaterAtomsAndKeepsTheirTies) {
   EXPECT_EQ(quarnel::shownAtomIndex, -1);
   EXPECT_EQ(theAmostra.fases[1].getAtomCountText(), "0");
   EXPECT_EQ(theAmostra.fases[1].numAtomos(), 0);
-  EXPECT_EQ(table().size(), 6);
+  EXPECT_EQ(table().size(), 7);
 
   // Saved and opened again, the file reads back into the same table.
   const QString saved = path("atoms_removed.in");
