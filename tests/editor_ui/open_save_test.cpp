@@ -61,6 +61,38 @@ TEST_F(OpenSave, FixturesComeBackByteForByte) {
   }
 }
 
+// A document with a file: Save writes to its path and asks nothing; the
+// caption names the file until the first commit; New then Save asks for a
+// name and leaves the opened file as it was.
+TEST_F(OpenSave, SaveAfterOpenWritesToThePathAndNewNeverOverwritesIt) {
+  Tformdata& w = *window;
+  const QString mine = path("mine.in");
+  ASSERT_TRUE(QFile::copy(fixturePath("two_phases.in"), mine));
+  open(mine);
+  ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+  w.Ititle->setText("Retitled");
+  w.Save1->trigger();
+  EXPECT_TRUE(chooser.saveAsked.isEmpty());
+  EXPECT_TRUE(bytesOf(mine).startsWith("Retitled\r\n"));
+  EXPECT_EQ(w.windowTitle(), "Quarnel 2.3 - Beta - mine.in");
+  EXPECT_EQ(w.Label194->text(), mine);
+
+  // The first commit (a Refine tick) gives the program's own caption back.
+  w.chkzer->setChecked(false); // an untick commits nothing
+  EXPECT_EQ(w.windowTitle(), "Quarnel 2.3 - Beta - mine.in");
+  w.chkzer->setChecked(true);
+  EXPECT_EQ(w.windowTitle(), "Quarnel 2.4 - Beta");
+
+  const QByteArray opened = bytesOf(mine);
+  w.NewInputControlFile1->trigger();
+  w.Save1->trigger(); // asks; cancelled
+  EXPECT_EQ(chooser.saveAsked.size(), 1);
+  EXPECT_EQ(bytesOf(mine), opened);
+  EXPECT_EQ(w.Label194->text(), "");
+  EXPECT_EQ(quarnel::currentFileName, "New Input File.in");
+  EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
 // What the user typed on page "Phases" and saved at once, without a page
 // change or a Refine tick, is in the file.
 TEST_F(OpenSave, ValuesTypedOnThePhasesPageAreSavedAtOnce) {
