@@ -50,26 +50,20 @@ bool isPhase(int p) { return p >= 0 && p < theAmostra.numFases(); }
 // any other text that is not a decimal integer raises the conversion error.
 int indexCell(const QString& text) { return text.isEmpty() ? -1 : StrToInt(text); }
 
-// Checks the cells a removal will read before anything is changed, so that
-// a malformed cell stops the removal with the list, the model and the table
-// untouched. `phase` < 0: only phase cells are read; otherwise the atom
-// cells of that phase's rows too.
-void checkCellsForRemoval(int removedPhase, int atomsOfPhase) {
-  bool anyRemoved = false;
+// Reads the cells a removal of phase `phase`, or of one of its atoms, will
+// read (every phase cell, the atom cells of that phase's rows, MAXS) before
+// anything is changed, so that a malformed one stops the removal with the
+// list, the model and the table untouched.
+void checkCellsForRemoval(int phase) {
+  bool rowsOfPhase = false;
   for (int r = 1; r < theCodewords.rowCount(); ++r) {
     const CodewordRow& row = theCodewords.row(r);
-    const int p = indexCell(row.phase);
-    if (removedPhase >= 0 && p == removedPhase) {
-      indexCell(row.atom);
-      anyRemoved = true;
-    }
-    if (atomsOfPhase >= 0 && p == atomsOfPhase) {
-      indexCell(row.atom);
-      anyRemoved = true;
-    }
+    if (indexCell(row.phase) != phase) continue;
+    indexCell(row.atom);
+    rowsOfPhase = true;
   }
-  // Every removal renumbers from MAXS.
-  if (anyRemoved) theCodewords.maxs();
+  // Every removal of a row renumbers from MAXS.
+  if (rowsOfPhase) theCodewords.maxs();
 }
 
 // Removes row r through the table's own removal (which renumbers the rows
@@ -77,13 +71,17 @@ void checkCellsForRemoval(int removedPhase, int atomsOfPhase) {
 // of the indexes; a cell written otherwise (" 1", "01") is first written in
 // that form, so the row examined is the row removed and the scan cannot
 // stand still on a row it never removes.
-void removeRow(int r, int phase, int atom) {
+// Returns false when nothing was removed (the scan then goes on past it).
+bool removeRow(int r, int phase, int atom) {
   const CodewordRow& row = theCodewords.row(r);
   const QString phaseText = QString::number(phase);
   const QString atomText = QString::number(atom);
   if (row.phase != phaseText) theCodewords.setCell(r, CodewordTable::kPhase, phaseText);
   if (row.atom != atomText) theCodewords.setCell(r, CodewordTable::kAtom, atomText);
-  theCodewords.RemoveRefinedParameter(phase, atom, theCodewords.row(r).parameter);
+  const QString name = row.parameter; // a copy: the removal moves the rows
+  const int before = theCodewords.rowCount();
+  theCodewords.RemoveRefinedParameter(phase, atom, name);
+  return theCodewords.rowCount() < before;
 }
 
 // Number k of a shared-occupancy name "occ<k>", -1 for any other name.
@@ -202,7 +200,7 @@ void Tformdata::Button10Click() {
 void Tformdata::Button8Click() {
   const int i = selectedRow(ListBox1);
   if (!isPhase(i)) return;
-  checkCellsForRemoval(i, -1);
+  checkCellsForRemoval(i);
   moveFocusToList(Button8, ListBox1);
 
   {
@@ -226,10 +224,7 @@ void Tformdata::Button8Click() {
     // into its place and is examined there.
     for (int r = 1; r < theCodewords.rowCount();) {
       const CodewordRow& row = theCodewords.row(r);
-      if (indexCell(row.phase) == i)
-        removeRow(r, i, indexCell(row.atom));
-      else
-        ++r;
+      if (indexCell(row.phase) != i || !removeRow(r, i, indexCell(row.atom))) ++r;
     }
     // The rows of the phases after it now name one place lower.
     for (int r = 1; r < theCodewords.rowCount(); ++r) {
@@ -302,7 +297,7 @@ void Tformdata::Button12Click() {
     return;
   }
   Fase& f = theAmostra.fases[static_cast<std::size_t>(p)];
-  checkCellsForRemoval(-1, p);
+  checkCellsForRemoval(p);
   moveFocusToList(Button12, ListBox2);
   const QString count = QString::number(StrToInt(f.getAtomCountText()) - 1);
 
@@ -332,7 +327,7 @@ void Tformdata::Button12Click() {
         ++r;
         continue;
       }
-      removeRow(r, p, a);
+      if (!removeRow(r, p, a)) ++r;
     }
     for (int r = 1; r < theCodewords.rowCount(); ++r) {
       const CodewordRow& row = theCodewords.row(r);
