@@ -181,7 +181,13 @@ void Tformdata::OpenInputControlFile1Click() {
                                                 qtFilter(OpenDialog1.filter));
   if (path.isEmpty()) return;
   const QString caption = windowTitle();
-  paginasChange(); // commits the pending edits into the current document
+  // Commit the pending edits into the current document. The text page's
+  // composition is left out: the page gives way to "Main" at once, and a
+  // document the file cannot carry must not keep the user from opening another.
+  if (paginas->currentWidget() == TabSheet7)
+    CommitEdits();
+  else
+    paginasChange();
   {
     const QSignalBlocker quiet(paginas);
     paginas->setCurrentWidget(TabSheet1);

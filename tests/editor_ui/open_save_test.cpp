@@ -146,6 +146,21 @@ TEST_F(OpenSave, AFileThatCannotBeReadLeavesTheDocument) {
   EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }
 
+// A document the file cannot carry (an interpolated background without its
+// points) shown on page "ICF" does not keep another file from being opened.
+TEST_F(OpenSave, AnUncomposableDocumentOnTheIcfPageDoesNotBlockOpen) {
+  Tformdata& w = *window;
+  w.NewInputControlFile1->trigger();
+  w.optnbckgd->button(2)->click();
+  w.paginas->setCurrentWidget(w.TabSheet7); // the user's page change composes and fails
+  ASSERT_EQ(errors.size(), 1);
+  errors.clear();
+  open(fixturePath("two_phases.in"));
+  EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+  EXPECT_EQ(w.windowTitle(), "Quarnel 2.3 - Beta - two_phases.in");
+  EXPECT_EQ(w.paginas->currentWidget(), w.TabSheet1);
+}
+
 // Model 3 makes am, mon1 and mon2 refinable, and their codewords reach the file.
 TEST_F(OpenSave, OptionalParametersOfModelThreeReachTheFile) {
   Tformdata& w = *window;
