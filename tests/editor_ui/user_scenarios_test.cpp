@@ -1,0 +1,366 @@
+// Longer sessions of a user: a document built or edited through the window's
+// controls, saved, opened again. What the window showed before saving is what
+// it shows after opening the file, the codeword numbers in the file are
+// exactly 1..MAXS, and saving the opened file again gives the same bytes.
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <algorithm>
+#include <set>
+
+#include "document_fixture.h"
+#include "editor/core/model.h"
+#include "platform/ui/radio_group.h"
+#include "samples.h"
+
+namespace {
+
+using doctest::DocumentTest;
+using quarnel::Tformdata;
+
+QString fixturePath(const char* name) {
+  return QString::fromStdString(qmtest::testDataDir()) + "/icf/" + QString::fromLatin1(name);
+}
+
+class UserScenario : public DocumentTest {
+protected:
+  void SetUp() override {
+    DocumentTest::SetUp();
+    window->show();
+    QApplication::processEvents();
+  }
+  void open(const QString& file) {
+    chooser.openAnswers = {file};
+    window->OpenInputControlFile1->trigger();
+    QApplication::processEvents();
+  }
+  void saveAs(const QString& file) {
+    chooser.saveAnswers = {file};
+    window->Saveas1->trigger();
+    QApplication::processEvents();
+  }
+  void userPicks(QWidget* page) {
+    QTabBar* bar = window->paginas->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {},
+                      bar->tabRect(window->paginas->indexOf(page)).center());
+    QApplication::processEvents();
+    ASSERT_EQ(window->paginas->currentWidget(), page);
+  }
+  void clickRow(QListWidget* list, int row) {
+    QListWidgetItem* item = list->item(row);
+    ASSERT_NE(item, nullptr);
+    list->scrollToItem(item);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+    QApplication::processEvents();
+    ASSERT_EQ(list->currentRow(), row);
+  }
+  void click(QPushButton* button) {
+    ASSERT_TRUE(button->isEnabled()) << button->objectName().toStdString();
+    QTest::mouseClick(button, Qt::LeftButton);
+    QApplication::processEvents();
+  }
+  // A Refine box clicked with the mouse, as the user does.
+  void tick(QCheckBox* box) {
+    ASSERT_TRUE(box->isEnabled()) << box->objectName().toStdString();
+    ASSERT_TRUE(box->isVisible()) << box->objectName().toStdString();
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+    QApplication::processEvents();
+  }
+  void choosePhase(int index) {
+    ASSERT_EQ(window->paginas->currentWidget(), window->TabSheet5);
+    ASSERT_LT(index, window->ComboBox1->count());
+    pick(window->ComboBox1, window->ComboBox1->itemText(index));
+    QApplication::processEvents();
+  }
+  static void type(QLineEdit* edit, const QString& text) {
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClicks(edit, text);
+  }
+  static QStringList table() {
+    QStringList out;
+    for (int r = 1; r < theCodewords.rowCount(); ++r) {
+      const CodewordRow& row = theCodewords.row(r);
+      out << QStringList{row.phase, row.atom, row.parameter, row.value}.join(' ');
+    }
+    return out;
+  }
+  // The numbers the table refines are exactly 1..MAXS.
+  static void expectNumbersOneToMaxs() {
+    // Row k of the table holds number k: the multiplier boxes rely on it.
+    EXPECT_EQ(theCodewords.rowCount() - 1, theCodewords.maxs()) << table().join('\n').toStdString();
+    for (int r = 1; r < theCodewords.rowCount(); ++r)
+      EXPECT_EQ(CodewordNumber(theCodewords.row(r).value), r) << table().join('\n').toStdString();
+  }
+  // Every text, tick, enabled state and label of the pages a user looks at.
+  QStringList shown() const {
+    QStringList out;
+    for (QWidget* page : {window->TabSheet2, window->TabSheet3, window->TabSheet8,
+                          window->TabSheet4, window->TabSheet5, window->TabSheet6}) {
+      for (QLineEdit* e : page->findChildren<QLineEdit*>())
+        if (e->isVisibleTo(window.get()) && !e->objectName().isEmpty())
+          out << e->objectName() + "=" + e->text() + (e->isEnabled() ? "" : " (off)");
+      for (QCheckBox* b : page->findChildren<QCheckBox*>())
+        if (!b->objectName().isEmpty())
+          out << b->objectName() + (b->isChecked() ? " [x]" : " [ ]") +
+                     (b->isEnabled() ? "" : " (off)");
+      for (QLabel* l : page->findChildren<QLabel*>())
+        if (l->objectName().startsWith("Label") && l->isVisibleTo(window.get()))
+          out << l->objectName() + ":" + l->text();
+      for (QComboBox* c : page->findChildren<QComboBox*>())
+        if (!c->objectName().isEmpty())
+          out << c->objectName() + "~" + c->currentText() + (c->isEnabled() ? "" : " (off)") +
+                     (c->isVisibleTo(window.get()) ? "" : " (hidden)");
+    }
+    out << "maxs:" + window->maxs->text();
+    return out;
+  }
+  static QStringList diff(const QStringList& a, const QStringList& b) {
+    QStringList out;
+    for (const QString& s : a)
+      if (!b.contains(s)) out << "- " + s;
+    for (const QString& s : b)
+      if (!a.contains(s)) out << "+ " + s;
+    return out;
+  }
+  // Save, open the saved file again, save again: the window shows what it
+  // showed, the table holds the same rows, and both files are the same bytes.
+  void roundTrip(const QString& name) {
+    ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    expectNumbersOneToMaxs();
+    const QString first = path(name + "_1.in"), second = path(name + "_2.in");
+    saveAs(first);
+    ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    QWidget* page = window->paginas->currentWidget();
+    const int phase = quarnel::shownPhaseIndex, atom = quarnel::shownAtomIndex,
+              profile = quarnel::profilePhaseIndex;
+    const QStringList before = shown();
+    QStringList tableBefore = table();
+    open(first);
+    ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    // The user goes back to what was shown.
+    userPicks(window->TabSheet4);
+    if (phase >= 0 && phase < window->ListBox1->count()) clickRow(window->ListBox1, phase);
+    if (atom >= 0 && atom < window->ListBox2->count()) clickRow(window->ListBox2, atom);
+    if (profile >= 0) {
+      userPicks(window->TabSheet5);
+      choosePhase(profile);
+    }
+    userPicks(page);
+    const QStringList after = shown();
+    QStringList tableAfter = table();
+    tableBefore.sort();
+    tableAfter.sort();
+    EXPECT_EQ(tableAfter, tableBefore);
+    EXPECT_TRUE(diff(before, after).isEmpty()) << diff(before, after).join('\n').toStdString();
+    expectNumbersOneToMaxs();
+    saveAs(second);
+    if (bytesOf(second) != bytesOf(first)) {
+      ADD_FAILURE() << "saved twice, the files differ: " << first.toStdString() << " "
+                    << second.toStdString();
+      dir.setAutoRemove(false);
+    }
+    EXPECT_FALSE(quarnel::fillingControls);
+  }
+};
+
+// A quartz-like phase built from nothing: atoms typed in, a hexagonal cell
+// tied, profile parameters refined and one unticked in the middle.
+TEST_F(UserScenario, NewHexagonalPhaseBuiltByHand) {
+  Tformdata& w = *window;
+  w.NewInputControlFile1->trigger();
+  userPicks(w.TabSheet4);
+  click(w.Button10);
+  type(w.phsnm, "Quartz");
+  type(w.symb, "P 32 2 1");
+  type(w.fu, "3");
+  click(w.Button13);
+  type(w.Edit1, "Si1");
+  type(w.m, "3");
+  type(w.ntyp, "SI+4");
+  type(w.x, "0.47000");
+  type(w.b, "0.50000");
+  type(w.n, "0.50000");
+  tick(w.chkatx);
+  tick(w.chkcn);
+  click(w.Button13);
+  type(w.Edit1, "O1");
+  type(w.m, "6");
+  type(w.ntyp, "O-2");
+  type(w.x, "0.41500");
+  type(w.y, "0.27200");
+  type(w.z, "0.12000");
+  type(w.b, "0.80000");
+  type(w.n, "1.00000");
+  tick(w.chkatx);
+  tick(w.chkaty);
+  tick(w.chkatz);
+  clickRow(w.ListBox2, 0);
+  EXPECT_EQ(w.Edit1->text(), "Si1");
+  EXPECT_TRUE(w.chkatx->isChecked());
+  EXPECT_TRUE(w.chkcn->isChecked());
+  EXPECT_FALSE(w.chkaty->isChecked());
+
+  userPicks(w.TabSheet5);
+  choosePhase(0);
+  type(w.a, "4.9130");
+  type(w.Edit8, "4.9130");
+  type(w.Edit9, "5.4050");
+  type(w.alpha, "90.0000");
+  type(w.beta, "90.0000");
+  type(w.gamma, "120.0000");
+  tick(w.chkca);
+  EXPECT_TRUE(w.chkcb->isChecked());
+  EXPECT_TRUE(w.chkcgamma->isChecked());
+  EXPECT_FALSE(w.chkcc->isChecked());
+  tick(w.chkcc);
+  tick(w.chkcu);
+  tick(w.chkcv);
+  tick(w.chkcw);
+  tick(w.chkcv); // untick in the middle
+  EXPECT_FALSE(w.chkcv->isChecked());
+  roundTrip("quartz");
+}
+
+// A phase removed from an opened file with two phases: the later phase's rows
+// move down, the file written holds every number once.
+TEST_F(UserScenario, RemoveTheFirstPhaseOfAnOpenedFile) {
+  Tformdata& w = *window;
+  open(fixturePath("two_phases.in"));
+  userPicks(w.TabSheet5);
+  choosePhase(1);
+  tick(w.chkcu);
+  tick(w.CheckBox26);
+  userPicks(w.TabSheet4);
+  clickRow(w.ListBox1, 0);
+  click(w.Button8);
+  EXPECT_EQ(w.ListBox1->count(), 1);
+  EXPECT_EQ(w.phsnm->text(), "Hexagonal");
+  roundTrip("removed_first");
+}
+
+// The middle atom of a shared occupancy removed, then a new atom added and
+// refined: numbering stays whole.
+TEST_F(UserScenario, AtomsRemovedAndAddedAroundASharedOccupancy) {
+  Tformdata& w = *window;
+  open(fixturePath("two_phases.in"));
+  userPicks(w.TabSheet4);
+  clickRow(w.ListBox2, 1); // Ti1, sharing its site with Zr1
+  click(w.Button12);
+  EXPECT_EQ(w.ListBox2->count(), 2);
+  click(w.Button13);
+  type(w.Edit1, "O1");
+  type(w.ntyp, "O-2");
+  type(w.m, "3");
+  type(w.b, "0.60000");
+  type(w.n, "1.00000");
+  tick(w.chkcb0);
+  tick(w.chkatz);
+  clickRow(w.ListBox2, 0);
+  tick(w.chkatx); // untick Ba's tied x y z
+  roundTrip("atoms_around_share");
+}
+
+// Global parameters ticked and unticked in a mixed order, multipliers picked,
+// background models switched back and forth.
+TEST_F(UserScenario, GlobalBoxesMultipliersAndBackgroundModels) {
+  Tformdata& w = *window;
+  w.NewInputControlFile1->trigger();
+  userPicks(w.TabSheet8);
+  tick(w.chkzer);
+  tick(w.chkback4);
+  tick(w.chkt);
+  pick(w.Combot, "0.50");
+  pick(w.Comboback4, "0.20");
+  tick(w.chkdisp); // untick disp, number 1
+  EXPECT_EQ(w.Label151->text(), "6");
+  w.optnbckgd->button(3)->click();
+  QApplication::processEvents();
+  userPicks(w.TabSheet8);
+  tick(w.CheckBox39);
+  tick(w.CheckBox41);
+  pick(w.Combomon2, "0.30");
+  roundTrip("model3");
+  w.optnbckgd->button(0)->click();
+  QApplication::processEvents();
+  userPicks(w.TabSheet8);
+  roundTrip("model0_after_3");
+}
+
+// A cubic cell tied "a b c" whose c is then typed differently: unticking a
+// frees all three, and nothing of the tie is left behind.
+TEST_F(UserScenario, CellEditedAfterItsTieThenUnticked) {
+  Tformdata& w = *window;
+  open(fixturePath("two_phases.in"));
+  userPicks(w.TabSheet5);
+  choosePhase(0);
+  ASSERT_TRUE(w.chkca->isChecked());
+  type(w.Edit9, "5.5000");
+  tick(w.chkca);
+  EXPECT_FALSE(w.chkca->isChecked());
+  EXPECT_FALSE(w.chkcb->isChecked());
+  EXPECT_FALSE(w.chkcc->isChecked());
+  roundTrip("cell_retyped");
+  // Ticked again: a and b tie "a b", c stays apart.
+  tick(w.chkcb);
+  EXPECT_TRUE(w.chkca->isChecked());
+  EXPECT_FALSE(w.chkcc->isChecked());
+  roundTrip("cell_ab");
+}
+
+// Multipliers of phase parameters picked in two phases, the phases switched
+// back and forth: each keeps its own.
+TEST_F(UserScenario, PhaseMultipliersFollowTheirPhase) {
+  Tformdata& w = *window;
+  open(fixturePath("two_phases.in"));
+  userPicks(w.TabSheet5);
+  choosePhase(0);
+  tick(w.chkcu);
+  pick(w.combou, "0.50");
+  choosePhase(1);
+  tick(w.chkcw);
+  pick(w.combow, "0.20");
+  pick(w.comboa, "0.30");
+  choosePhase(0);
+  EXPECT_EQ(w.combou->currentText(), "0.50");
+  EXPECT_FALSE(w.chkcw->isChecked());
+  roundTrip("phase_multipliers");
+  choosePhase(1);
+  EXPECT_EQ(w.combow->currentText(), "0.20");
+  EXPECT_EQ(w.comboa->currentText(), "0.30");
+  EXPECT_EQ(w.combob->currentText(), "0.30");
+}
+
+// Atom multipliers and a decimal comma typed into a coordinate.
+TEST_F(UserScenario, AtomMultipliersAndDecimalComma) {
+  Tformdata& w = *window;
+  open(fixturePath("two_phases.in"));
+  userPicks(w.TabSheet4);
+  clickRow(w.ListBox1, 1);
+  tick(w.chkcb0);
+  pick(w.Combob0, "0.40");
+  type(w.b, "0,45000");
+  clickRow(w.ListBox2, 1);
+  tick(w.chkatx);
+  clickRow(w.ListBox2, 0);
+  EXPECT_EQ(w.Combob0->currentText(), "0.40");
+  EXPECT_EQ(w.b->text(), "0,45000");
+  const QString file = path("comma.in");
+  saveAs(file);
+  ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+  EXPECT_TRUE(bytesOf(file).contains("0.45000")) << bytesOf(file).toStdString();
+  open(file);
+  userPicks(w.TabSheet4);
+  clickRow(w.ListBox1, 1);
+  EXPECT_EQ(w.b->text(), "0.45000");
+  EXPECT_EQ(w.Combob0->currentText(), "0.40");
+  EXPECT_TRUE(w.chkcb0->isChecked());
+  roundTrip("comma_again");
+}
+} // namespace
