@@ -24,6 +24,7 @@
 
 #include "editor/core/number_text.h"
 #include "editor/ui/arqdata.h"
+#include "editor/ui/grid_cells.h"
 #include "platform/core/flag_guard.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/radio_group.h"
@@ -31,20 +32,6 @@
 namespace quarnel {
 
 namespace {
-
-QString cellText(const QTableWidget* grid, int row, int column) {
-  const QTableWidgetItem* item = grid->item(row, column);
-  return item ? item->text() : QString();
-}
-
-void setCell(QTableWidget* grid, int row, int column, const QString& text) {
-  QTableWidgetItem* item = grid->item(row, column);
-  if (!item) {
-    item = new QTableWidgetItem;
-    grid->setItem(row, column, item);
-  }
-  item->setText(text);
-}
 
 void clearRow(QTableWidget* grid, int row) {
   for (int col = 0; col < grid->columnCount(); ++col) setCell(grid, row, col, QString());

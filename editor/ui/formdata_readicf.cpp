@@ -19,6 +19,7 @@
 #include "editor/core/icf_reader.h"
 #include "editor/core/number_text.h"
 #include "editor/ui/arqdata.h"
+#include "editor/ui/grid_cells.h"
 #include "editor/ui/formostrel.h"
 #include "platform/core/flag_guard.h"
 #include "platform/ui/radio_group.h"
@@ -30,15 +31,6 @@ namespace {
 void setText(QLineEdit* edit, const QString& text) {
   const QSignalBlocker block(edit);
   edit->setText(text);
-}
-
-void setCell(QTableWidget* grid, int row, int column, const QString& text) {
-  QTableWidgetItem* item = grid->item(row, column);
-  if (!item) {
-    item = new QTableWidgetItem;
-    grid->setItem(row, column, item);
-  }
-  item->setText(text);
 }
 
 // Fills a grid with a title row, the entries and the empty entry row.

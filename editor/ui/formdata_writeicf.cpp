@@ -5,6 +5,7 @@
 #include "editor/core/icf_globals.h"
 #include "editor/core/icf_writer.h"
 #include "editor/ui/arqdata.h"
+#include "editor/ui/grid_cells.h"
 #include "editor/ui/formostrel.h"
 #include "platform/ui/radio_group.h"
 
@@ -18,11 +19,6 @@
 namespace quarnel {
 
 namespace {
-
-QString cellText(const QTableWidget* grid, int row, int column) {
-  const QTableWidgetItem* item = grid->item(row, column);
-  return item ? item->text() : QString();
-}
 
 // Entry rows of a grid with a title row and an empty last row: rows 1 to
 // rowCount - 2, at most `limit` of them.
