@@ -186,6 +186,7 @@ public:
   // Multiplier boxes of every refinable value (formdata_multipliers.cpp).
   void multiplierChange(const RefineMember& member);
   void multiplierFocusOut(const RefineMember& member);
+  void showMultiplierOfRow(int row, const QString& text);
 
   // The refinable values of the three pages, in the order of their pages.
   QVector<RefineMember> globalMembers;  // page "Refinable Global Parameters"

@@ -57,6 +57,12 @@ void Tformdata::optjobtypClick() {
   setEnabledAll({Label33, dfpp, RadioButton1, RadioButton2, a1, a2, a3, a4, b1, b2, b3, b4, c,
                  StringGrid2, Button5, Button6, posi, scat, Label46, Label47},
                 !neutron);
+  // A set being edited keeps the inputs of the form it is written in: pairs
+  // typed into a set given by coefficients (or coefficients into a table)
+  // would never reach the file.
+  if (!neutron && Label30->text() != QStringLiteral("0") &&
+      (RadioButton1->isChecked() || RadioButton2->isChecked()))
+    RadioButton1Click();
   const bool calculationOnly = job == 2 || job == 3;
   setEnabledAll({GroupBox4, Label20, Label21, Label22, thmin, step, thmax}, calculationOnly);
 }

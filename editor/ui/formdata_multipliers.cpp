@@ -9,11 +9,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <optional>
 
 #include "editor/core/document.h"
 #include "editor/core/text_convert.h"
 #include "editor/ui/arqdata.h"
 #include "platform/ui/error_box.h"
+
 
 namespace quarnel {
 
@@ -56,6 +58,15 @@ int rowOfLabel(const QLabel* number, bool* shared = nullptr) {
   return row;
 }
 
+// The other atom of a shared-occupancy row, named "occ" + its index.
+std::optional<int> occupancyPartnerOf(const QString& name) {
+  if (!name.startsWith(QLatin1String("occ"))) return std::nullopt;
+  bool ok = false;
+  const int k = name.mid(3).toInt(&ok);
+  if (!ok || k < 0 || QString::number(k) != name.mid(3)) return std::nullopt;
+  return k;
+}
+
 void showText(QComboBox* combo, const QString& text) {
   const QSignalBlocker quiet(combo);
   combo->setCurrentText(text);
@@ -84,6 +95,32 @@ void Tformdata::multiplierChange(const RefineMember& member) {
     return;
   }
   theCodewords.setCell(row, CodewordTable::kValue, QString::number(number) + text);
+  showMultiplierOfRow(row, text);
+}
+
+// A row can stand for several values (a tie, a shared site): the multiplier
+// chosen for one is the multiplier of all, so every box that shows the row's
+// number shows it too, and the other atom of a shared site keeps it for when
+// it is shown. The file carries the one codeword; opening it again shows the
+// same in every box.
+void Tformdata::showMultiplierOfRow(int row, const QString& text) {
+  for (const QVector<RefineMember>* members : {&globalMembers, &atomMembers, &profileMembers}) {
+    for (const RefineMember& other : *members) {
+      if (!other.combo || !other.number) continue;
+      bool ok = false;
+      const int shownNumber = other.number->text().trimmed().toInt(&ok);
+      if (ok && (shownNumber == row || shownNumber == -row)) showText(other.combo, text);
+    }
+  }
+  const CodewordRow& owner = theCodewords.row(row);
+  const std::optional<int> partner = occupancyPartnerOf(owner.parameter);
+  if (!partner) return;
+  bool phaseOk = false;
+  const int phase = owner.phase.trimmed().toInt(&phaseOk);
+  if (!phaseOk || phase < 0 || phase >= theAmostra.numFases()) return;
+  Fase& f = theAmostra.fases[static_cast<std::size_t>(phase)];
+  if (*partner < 0 || *partner >= f.numAtomos()) return;
+  f.atomos[static_cast<std::size_t>(*partner)].setMultiplier(Atomo::rOccupancy, text);
 }
 
 void Tformdata::multiplierFocusOut(const RefineMember& member) {

@@ -9,7 +9,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabBar>
+#include <QScrollBar>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <algorithm>
 #include <set>
 
@@ -105,7 +107,9 @@ protected:
                           window->TabSheet4, window->TabSheet5, window->TabSheet6}) {
       for (QLineEdit* e : page->findChildren<QLineEdit*>())
         if (e->isVisibleTo(window.get()) && !e->objectName().isEmpty())
-          out << e->objectName() + "=" + e->text() + (e->isEnabled() ? "" : " (off)");
+          // A closed input's text is not what the file carries (the set
+          // inputs of a neutron job, the range of a refinement).
+          out << e->objectName() + (e->isEnabled() ? "=" + e->text() : QString(" (off)"));
       for (QCheckBox* b : page->findChildren<QCheckBox*>())
         if (!b->objectName().isEmpty())
           out << b->objectName() + (b->isChecked() ? " [x]" : " [ ]") +
@@ -362,5 +366,172 @@ TEST_F(UserScenario, AtomMultipliersAndDecimalComma) {
   EXPECT_EQ(w.Combob0->currentText(), "0.40");
   EXPECT_TRUE(w.chkcb0->isChecked());
   roundTrip("comma_again");
+}
+
+// The phase shown on page "Phase parameters" removed on page "Phases", or a
+// phase before it: the page never refines a parameter of a phase that is gone
+// or of another phase than the one it names.
+TEST_F(UserScenario, PhaseParametersPageAfterARemoval) {
+  Tformdata& w = *window;
+  for (int removed : {0, 1}) {
+    SCOPED_TRACE(removed);
+    open(fixturePath("two_phases.in"));
+    userPicks(w.TabSheet5);
+    choosePhase(1);
+    userPicks(w.TabSheet4);
+    clickRow(w.ListBox1, removed);
+    click(w.Button8);
+    userPicks(w.TabSheet5);
+    ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    if (w.chkcu->isEnabled()) {
+      // The page shows a phase: it is the one the chooser names.
+      const int shownProfile = quarnel::profilePhaseIndex;
+      ASSERT_GE(shownProfile, 0);
+      ASSERT_LT(shownProfile, theAmostra.numFases());
+      EXPECT_EQ(w.ComboBox1->currentText(), theAmostra.fases[shownProfile].getName());
+      EXPECT_EQ(w.a->text(), theAmostra.fases[shownProfile].text(Fase::kCellA));
+      tick(w.chkcu);
+      EXPECT_NE(theCodewords.FindRow(shownProfile, -1, "u"), -1) << table().join('\n').toStdString();
+    } else {
+      EXPECT_EQ(quarnel::profilePhaseIndex, -1);
+    }
+    roundTrip(QString("after_removal_%1").arg(removed));
+  }
+}
+
+// File > New while page "Phase parameters" shows a phase: nothing of the old
+// phase can be refined afterwards.
+TEST_F(UserScenario, NewWhilePhaseParametersShowAPhase) {
+  Tformdata& w = *window;
+  open(fixturePath("two_phases.in"));
+  userPicks(w.TabSheet5);
+  choosePhase(1);
+  w.NewInputControlFile1->trigger();
+  QApplication::processEvents();
+  EXPECT_FALSE(w.chkcu->isEnabled() && w.chkcu->isVisible());
+  userPicks(w.TabSheet5);
+  EXPECT_FALSE(w.chkcu->isEnabled());
+  EXPECT_EQ(table(), QStringList({"-1 -1 disp 11.00", "-1 -1 back1 21.00", "-1 -1 back2 31.00",
+                                  "-1 -1 back3 41.00"}));
+  roundTrip("new_after_phase");
+}
+
+// Unticking one partner of a tie: every parameter of the tie is free, in the
+// window and in the file.
+TEST_F(UserScenario, UntickingAPartnerOfATie) {
+  Tformdata& w = *window;
+  open(fixturePath("two_phases.in"));
+  userPicks(w.TabSheet5);
+  choosePhase(1);
+  ASSERT_TRUE(w.chkcgamma->isChecked());
+  tick(w.chkcgamma);
+  EXPECT_FALSE(w.chkcgamma->isChecked());
+  roundTrip("gamma_unticked");
+  choosePhase(1);
+  EXPECT_FALSE(w.chkcgamma->isChecked());
+
+  userPicks(w.TabSheet4);
+  clickRow(w.ListBox1, 0);
+  ASSERT_TRUE(w.chkaty->isChecked());
+  tick(w.chkaty); // Ba's y out of its "x y z"
+  EXPECT_FALSE(w.chkaty->isChecked());
+  roundTrip("y_unticked");
+}
+
+// Multipliers of tied and shared values: the partner shows the multiplier
+// chosen, the file carries it once for all of them.
+TEST_F(UserScenario, MultipliersOfTiesAndSharedSites) {
+  Tformdata& w = *window;
+  open(fixturePath("two_phases.in"));
+  userPicks(w.TabSheet4);
+  pick(w.Comboy, "0.70");
+  EXPECT_EQ(theCodewords.cell(3, CodewordTable::kValue), "30.70");
+  clickRow(w.ListBox2, 1);
+  pick(w.Combon, "0.60");
+  clickRow(w.ListBox2, 2);
+  EXPECT_EQ(w.Label200->text(), "-4");
+  roundTrip("shared_multiplier");
+  clickRow(w.ListBox2, 0);
+  EXPECT_EQ(w.Combox->currentText(), "0.70");
+  EXPECT_EQ(w.Comboz->currentText(), "0.70");
+  clickRow(w.ListBox2, 1);
+  EXPECT_EQ(w.Combon->currentText(), "0.60");
+}
+
+// Job types changed back and forth with scattering sets entered.
+TEST_F(UserScenario, JobTypesWithScatteringSets) {
+  Tformdata& w = *window;
+  open(fixturePath("job2_xray_sets.in"));
+  for (int job : {1, 0, 3, 2}) {
+    SCOPED_TRACE(job);
+    w.optjobtyp->button(job)->click();
+    QApplication::processEvents();
+    ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    userPicks(w.TabSheet3);
+    roundTrip(QString("job%1").arg(job));
+  }
+}
+
+// A multiplier chosen for one value of a tie or a shared site is the
+// multiplier of all of them: each box of the tie shows it at once, and the
+// other atom of a shared site shows it when it is shown, as it will after the
+// file is opened again.
+TEST_F(UserScenario, AMultiplierShowsInEveryBoxOfItsRow) {
+  Tformdata& w = *window;
+  open(fixturePath("two_phases.in"));
+  userPicks(w.TabSheet4);
+  pick(w.Comboy, "0.70"); // Ba's "x y z"
+  EXPECT_EQ(w.Combox->currentText(), "0.70");
+  EXPECT_EQ(w.Comboz->currentText(), "0.70");
+  clickRow(w.ListBox2, 1);
+  pick(w.Combon, "0.60"); // Ti1's occupancy, shared with Zr1
+  clickRow(w.ListBox2, 2);
+  EXPECT_EQ(w.Label200->text(), "-4");
+  EXPECT_EQ(w.Combon->currentText(), "0.60");
+  clickRow(w.ListBox2, 0);
+  EXPECT_EQ(w.Combox->currentText(), "0.70");
+  EXPECT_EQ(w.Comboz->currentText(), "0.70");
+
+  userPicks(w.TabSheet5);
+  choosePhase(1); // "a b g"
+  pick(w.combob, "0.30");
+  EXPECT_EQ(w.comboa->currentText(), "0.30");
+  EXPECT_EQ(w.combogamma->currentText(), "0.30");
+  choosePhase(0);
+  choosePhase(1);
+  EXPECT_EQ(w.comboa->currentText(), "0.30");
+  EXPECT_EQ(w.combogamma->currentText(), "0.30");
+  roundTrip("one_multiplier_per_row");
+}
+
+// Back to an X-ray job while a set given by coefficients is shown: the pair
+// inputs stay closed, so no pair can be added to a set that is written as
+// coefficients (the pair would be dropped from the file without a word).
+TEST_F(UserScenario, BackToXrayKeepsTheShownSetsOwnInputs) {
+  Tformdata& w = *window;
+  open(fixturePath("job2_xray_sets.in"));
+  userPicks(w.TabSheet3);
+  ASSERT_EQ(w.nam->text(), "Cu");
+  ASSERT_TRUE(w.RadioButton1->isChecked());
+  w.optjobtyp->button(1)->click();
+  w.optjobtyp->button(0)->click();
+  QApplication::processEvents();
+  EXPECT_TRUE(w.a1->isEnabled());
+  EXPECT_FALSE(w.posi->isEnabled());
+  EXPECT_FALSE(w.scat->isEnabled());
+  EXPECT_FALSE(w.Button5->isEnabled());
+  EXPECT_FALSE(w.StringGrid2->isEnabled());
+
+  // The table set shows its pair inputs and not the coefficients.
+  w.ScrollBar1->setValue(2);
+  QApplication::processEvents();
+  ASSERT_EQ(w.nam->text(), "Ba");
+  w.optjobtyp->button(3)->click();
+  w.optjobtyp->button(2)->click();
+  QApplication::processEvents();
+  EXPECT_TRUE(w.posi->isEnabled());
+  EXPECT_TRUE(w.Button5->isEnabled());
+  EXPECT_FALSE(w.a1->isEnabled());
+  EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }
 } // namespace
