@@ -1436,6 +1436,7 @@ void Tformdata::connectHandlers() {
     platform::guarded([this] { menuusedClick(); });
   });
   connectFileMenu();
+  connectCifHandlers();
   connectGlobalRefineBoxes();
   connectPhaseAndAtomRefineBoxes();
   connectMultiplierBoxes();

@@ -113,6 +113,11 @@ public:
   void Button12Click();  // "Remove this atom"
   void ComboBox1Change();
 
+  // Phase import from a CIF file and the structure viewer (tools/ui/formdata_cif.cpp).
+  void Button24Click();    // "Import phase from CIF"
+  void Interface1Click();  // Run > Jmol > Interface
+  void connectCifHandlers();
+
   // The 25 refinable values of a phase in the model's order.
   std::array<QLineEdit*, 25> profileValueEdits() const;
   std::array<QComboBox*, 25> profileCombos() const;

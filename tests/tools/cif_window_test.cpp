@@ -1,0 +1,272 @@
+// The main window's CIF handlers driven as a user drives them: a phase
+// imported from a CIF file on page "Phases", and the chosen phase written as
+// "temp.cif" for the structure viewer, which a fake Java runtime stands in for.
+#include "tests/editor_ui/document_fixture.h"
+
+#include "samples.h"
+#include "tools/core/phase_cif.h"
+#include "tools/ui/form12.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+using doctest::DocumentTest;
+
+QString dataPath(const QString& relative) {
+  return QString::fromStdString(qmtest::testDataDir()) + QLatin1Char('/') + relative;
+}
+
+class CifWindow : public DocumentTest {
+protected:
+  void SetUp() override {
+    DocumentTest::SetUp();
+    form12 = platform::createWindowInstance(quarnel::Form12);
+    savedPath_ = qgetenv("PATH");
+  }
+  void TearDown() override {
+    qputenv("PATH", savedPath_);
+    qunsetenv("QM_FAKE_JAVA_RECORD");
+    form12.reset();
+    quarnel::Form12 = nullptr;
+    DocumentTest::TearDown();
+  }
+
+  void importFile(const QString& file) {
+    chooser.openAnswers = {file};
+    window->Button24->click();
+  }
+
+  // Every atom of a phase as "label|type|mult|x|y|z|B|occupancy".
+  static QStringList atoms(const Fase& f) {
+    QStringList out;
+    for (const Atomo& a : f.atomos)
+      out << QStringList{a.getLabel(), a.getScatteringName(), a.getMultiplicity(), a.getX(),
+                         a.getY(), a.getZ(), a.getIsoB(), a.getOccupancy()}
+                 .join(u'|');
+    return out;
+  }
+
+  static QStringList items(const QListWidget* list) {
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i) out << list->item(i)->text();
+    return out;
+  }
+
+  // A program folder holding the viewer's archive, a PATH whose only Java is
+  // the fake one, and a current folder with a blank in its name.
+  void prepareViewer(bool withJar = true, bool withJava = true) {
+    const QString programs = path(QStringLiteral("program folder"));
+    ASSERT_TRUE(QDir().mkpath(programs));
+    if (withJar) {
+      QFile jar(programs + QStringLiteral("/Jmol.jar"));
+      ASSERT_TRUE(jar.open(QIODevice::WriteOnly));
+    }
+    window->Edit12->setText(programs + QStringLiteral("/TARQ9807.exe"));
+    const QString bin = path(QStringLiteral("bin"));
+    ASSERT_TRUE(QDir().mkpath(bin));
+    if (withJava) {
+      ASSERT_TRUE(QFile::copy(dataPath(QStringLiteral("fake_programs/java")), bin + "/java"));
+      QFile::setPermissions(bin + "/java", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    qputenv("PATH", bin.toLocal8Bit());
+    record = path(QStringLiteral("java-record.txt"));
+    qputenv("QM_FAKE_JAVA_RECORD", record.toLocal8Bit());
+    work = path(QStringLiteral("my work"));
+    ASSERT_TRUE(QDir().mkpath(work));
+    ASSERT_TRUE(QDir::setCurrent(work));
+  }
+
+  // Answers the phase chooser: picks the item and presses OK, or Cancel.
+  void answerChooser(int item, bool ok) {
+    platform::setModalHook([this, item, ok](QDialog& d) {
+      shownChoices.clear();
+      for (int i = 0; i < form12->ComboBox1->count(); ++i)
+        shownChoices << form12->ComboBox1->itemText(i);
+      if (&d != form12.get()) return int(QDialog::Rejected);
+      if (item >= 0) form12->ComboBox1->setCurrentIndex(item);
+      (ok ? form12->Button2 : form12->Button3)->click();
+      return d.result();
+    });
+  }
+
+  QStringList recorded() {
+    QFile f(record);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return QString::fromLocal8Bit(f.readAll()).split(u'\n', Qt::SkipEmptyParts);
+  }
+
+  std::unique_ptr<quarnel::TForm12> form12;
+  QString record, work;
+  QStringList shownChoices;
+
+private:
+  QByteArray savedPath_;
+};
+
+TEST_F(CifWindow, ImportIntoAnEmptyDocumentAddsThePhaseLikeAddNewPhase) {
+  // The codeword rows that "Add new phase" gives an empty document.
+  window->Button10->click();
+  const QStringList newPhaseRows = rows();
+  theAmostra.fases.clear();
+  window->ListBox1->clear();
+  theCodewords.cutToTitleRow();
+  theCodewords.writeTitles();
+
+  importFile(dataPath(QStringLiteral("cif/perovskite.cif")));
+  ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+  ASSERT_EQ(theAmostra.numFases(), 1);
+  const Fase& f = theAmostra.fases[0];
+  EXPECT_EQ(f.getName(), QStringLiteral("Ca Ti O3"));
+  EXPECT_EQ(f.getCellA(), QStringLiteral("3.905"));
+  EXPECT_EQ(atoms(f), (QStringList{"FE1|FE+3|4|0.25|0.25|0.25|0.0|1.0000",
+                                   "O1|O-2|12|0|0.5|0.5|0.0|.950000",
+                                   "CA2|CA|1|0|0|0|0.0|1.00000"}));
+  EXPECT_EQ(items(window->ListBox1), QStringList{"Ca Ti O3"});
+  EXPECT_EQ(window->ListBox1->currentRow(), 0);
+  EXPECT_EQ(items(window->ListBox2), (QStringList{"FE1", "O1", "CA2"}));
+  EXPECT_EQ(window->ListBox2->currentRow(), 2);
+  EXPECT_EQ(window->phsnm->text(), QStringLiteral("Ca Ti O3"));
+  EXPECT_EQ(window->fu->text(), QStringLiteral("4"));
+  EXPECT_EQ(window->symb->text(), QStringLiteral("P M -3 M"));
+  EXPECT_EQ(window->Label57->text(), QStringLiteral("3"));
+  EXPECT_EQ(window->Label49->text(), QStringLiteral("1"));
+  EXPECT_EQ(window->Edit1->text(), QStringLiteral("CA2"));
+  EXPECT_EQ(window->ntyp->text(), QStringLiteral("CA"));
+  EXPECT_EQ(window->n->text(), QStringLiteral("1.00000"));
+  EXPECT_EQ(window->b->text(), QStringLiteral("0.0"));
+  EXPECT_EQ(quarnel::shownPhaseIndex, 0);
+  EXPECT_EQ(quarnel::shownAtomIndex, 2);
+  EXPECT_EQ(rows(), newPhaseRows);
+}
+
+TEST_F(CifWindow, ImportAfterAnOpenedPhaseKeepsItsEditsAndSurvivesSaveAndOpen) {
+  chooser.openAnswers = {dataPath(QStringLiteral("icf/two_phases.in"))};
+  window->OpenInputControlFile1->trigger();
+  ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+  const int before = theAmostra.numFases();
+  ASSERT_GE(before, 1);
+  window->ListBox1->setCurrentRow(0);
+  window->phsnm->setText(QStringLiteral("Edited first"));
+
+  importFile(dataPath(QStringLiteral("cif/label_not_first.cif")));
+  ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+  ASSERT_EQ(theAmostra.numFases(), before + 1);
+  EXPECT_EQ(theAmostra.fases[0].getName(), QStringLiteral("Edited first"));
+  const Fase imported = theAmostra.fases.back();
+  EXPECT_EQ(imported.getName(), QStringLiteral("Pb S O4"));
+  EXPECT_EQ(window->ListBox1->currentRow(), before);
+  EXPECT_EQ(window->ListBox1->item(before)->text(), QStringLiteral("Pb S O4"));
+
+  // Written as an ICF and opened again, the imported phase is the same.
+  chooser.saveAnswers = {path(QStringLiteral("with import.in"))};
+  window->Saveas1->trigger();
+  chooser.openAnswers = {path(QStringLiteral("with import.in"))};
+  window->OpenInputControlFile1->trigger();
+  ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+  ASSERT_EQ(theAmostra.numFases(), before + 1);
+  EXPECT_EQ(theAmostra.fases.back().getName(), QStringLiteral("Pb S O4"));
+  EXPECT_EQ(atoms(theAmostra.fases.back()).size(), 2);
+  EXPECT_EQ(theAmostra.fases.back().atomos[0].getLabel(), QStringLiteral("PB1"));
+  EXPECT_EQ(theAmostra.fases.back().atomos[0].getScatteringName(), QStringLiteral("PB+2"));
+  EXPECT_EQ(theAmostra.fases.back().getSpaceGroup(), QStringLiteral("P"));
+}
+
+TEST_F(CifWindow, CancelledOrUnusableFilesLeaveTheDocumentAsItWas) {
+  window->Button10->click();
+  const QStringList rowsBefore = rows();
+  QFile bad(path(QStringLiteral("no sites.cif")));
+  ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+  bad.write("_cell_length_a 5.0\n_symmetry_space_group_name_H-M 'P 1'\n");
+  bad.close();
+  const QString missing = path(QStringLiteral("gone.cif"));
+  struct Case {
+    QString file;
+    QString message; // empty: no message (a cancelled dialog)
+  };
+  const Case cases[] = {
+      {QString(), QString()},
+      {bad.fileName(), QStringLiteral("The file \"%1\" holds no atom sites: no line beginning with "
+                                      "\"_atom_site_label\" followed by atom rows.")
+                           .arg(bad.fileName())},
+      {missing, QStringLiteral("Cannot open the file \"%1\": ").arg(missing)},
+  };
+  for (const Case& c : cases) {
+    errors.clear();
+    importFile(c.file);
+    if (c.message.isEmpty()) {
+      EXPECT_TRUE(errors.isEmpty());
+    } else {
+      ASSERT_EQ(errors.size(), 1);
+      EXPECT_TRUE(errors[0].startsWith(c.message)) << errors[0].toStdString();
+    }
+    EXPECT_EQ(theAmostra.numFases(), 1);
+    EXPECT_EQ(window->ListBox1->count(), 1);
+    EXPECT_EQ(rows(), rowsBefore);
+  }
+}
+
+TEST_F(CifWindow, ViewerStartsOnTempCifOfTheChosenPhase) {
+  importFile(dataPath(QStringLiteral("cif/perovskite.cif")));
+  importFile(dataPath(QStringLiteral("cif/label_not_first.cif")));
+  ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+  prepareViewer();
+  answerChooser(1, true);
+  window->Interface1->trigger();
+  ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+  EXPECT_EQ(shownChoices, (QStringList{"Ca Ti O3", "Pb S O4"}));
+  EXPECT_EQ(bytesOf(work + QStringLiteral("/temp.cif")), PhaseCifText(&theAmostra.fases[1]));
+  EXPECT_FALSE(window->rodarJmol->isChecked());
+  // The fake runtime writes its last line, the file name, last.
+  for (int i = 0; i < 500 && recorded().size() < 4; ++i) QTest::qWait(20);
+  EXPECT_EQ(recorded(), (QStringList{QFileInfo(work).canonicalFilePath(), "-jar",
+                                     path(QStringLiteral("program folder")) + "/Jmol.jar",
+                                     "temp.cif"}));
+}
+
+TEST_F(CifWindow, CancelWritesNothingAndNoPhaseWritesOnlyTheHeading) {
+  prepareViewer();
+  answerChooser(-1, false);
+  window->Interface1->trigger();
+  EXPECT_FALSE(QFileInfo::exists(work + QStringLiteral("/temp.cif")));
+  EXPECT_FALSE(window->rodarJmol->isChecked());
+
+  // An empty document: OK writes the three heading lines and starts nothing.
+  answerChooser(-1, true);
+  window->Interface1->trigger();
+  EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+  EXPECT_EQ(shownChoices, QStringList());
+  EXPECT_EQ(bytesOf(work + QStringLiteral("/temp.cif")), PhaseCifText(nullptr));
+  EXPECT_FALSE(window->rodarJmol->isChecked());
+  QTest::qWait(200);
+  EXPECT_FALSE(QFileInfo::exists(record));
+}
+
+TEST_F(CifWindow, AMissingViewerOrJavaIsReportedByName) {
+  importFile(dataPath(QStringLiteral("cif/perovskite.cif")));
+  prepareViewer(/*withJar=*/false, /*withJava=*/true);
+  answerChooser(0, true);
+  window->Interface1->trigger();
+  ASSERT_EQ(errors.size(), 1);
+  EXPECT_EQ(errors[0], QStringLiteral("The structure viewer \"%1/Jmol.jar\" was not found.")
+                           .arg(path(QStringLiteral("program folder"))));
+  EXPECT_FALSE(window->rodarJmol->isChecked());
+
+  errors.clear();
+  QFile jar(path(QStringLiteral("program folder/Jmol.jar")));
+  ASSERT_TRUE(jar.open(QIODevice::WriteOnly));
+  jar.close();
+  QFile::remove(path(QStringLiteral("bin/java")));
+  window->Interface1->trigger();
+  ASSERT_EQ(errors.size(), 1);
+  EXPECT_EQ(errors[0], QStringLiteral("The program \"java\" could not be started."));
+  EXPECT_EQ(bytesOf(work + QStringLiteral("/temp.cif")), PhaseCifText(&theAmostra.fases[0]));
+  EXPECT_FALSE(window->rodarJmol->isChecked());
+}
+
+} // namespace
