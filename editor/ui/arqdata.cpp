@@ -1442,6 +1442,7 @@ void Tformdata::connectHandlers() {
   connectMultiplierBoxes();
   connectOptionalPage();
   connectLists();
+  connectScherrer();
 }
 
 } // namespace quarnel

@@ -141,6 +141,8 @@ public:
   void Saveas1Click();
   void Exit1Click();
   void Button3Click();
+  // Run > "Scherrer...": the crystallite-size report (formdata_scherrer.cpp).
+  void Scherrer1Click();
   // The lines of Memo1 as the file holds them: Latin-1, each ended by CR LF.
   QByteArray memoFileBytes() const;
 
@@ -396,6 +398,7 @@ private:
   void setScatterBar(int minimum, int maximum, int position);
   std::array<QLineEdit*, 9> scatteringCoefficientEdits() const;
   void connectLists();
+  void connectScherrer();
   void storePhaseKeepingAtomCount(int phase);
   // The Refine boxes and multiplier boxes of page "Phases" after an atom's
   // flags and multipliers; no Refine handler runs.

@@ -1,12 +1,144 @@
 #include "tools/ui/form5.h"
 
+#include "editor/core/number_text.h"
+#include "editor/ui/arqdata.h"
+#include "platform/ui/error_box.h"
+#include "platform/ui/file_chooser.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <algorithm>
+
 namespace quarnel {
 
 TForm5* Form5 = nullptr;
 
+namespace {
+const QString kListingFilter =
+    QStringLiteral("out (*.out);;txt (*.txt);;All Suported Files (*.out *.txt);;All Files (*)");
+const QString kReportFilter = QStringLiteral("DAT (*.dat)");
+
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& text) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(QString::fromLatin1(name));
+  return label;
+}
+
+QLineEdit* makeEdit(QWidget* parent, const char* name, const QString& text) {
+  auto* edit = new QLineEdit(text, parent);
+  edit->setObjectName(QString::fromLatin1(name));
+  return edit;
+}
+
+QPushButton* makeButton(QWidget* parent, const char* name, const QString& text) {
+  auto* button = new QPushButton(text, parent);
+  button->setObjectName(QString::fromLatin1(name));
+  button->setAutoDefault(false);
+  return button;
+}
+} // namespace
+
 TForm5::TForm5() {
   setWindowTitle(QStringLiteral("Scherrer"));
-  resize(499, 312);
+
+  Label6 = makeLabel(this, "Label6", QStringLiteral("Choose U, V, W parameters:"));
+  Label3 = makeLabel(this, "Label3", QStringLiteral("U:"));
+  Edit3 = makeEdit(this, "Edit3", QStringLiteral("0.001617"));
+  Label4 = makeLabel(this, "Label4", QStringLiteral("V:"));
+  Edit4 = makeEdit(this, "Edit4", QStringLiteral("-0.001751"));
+  Label5 = makeLabel(this, "Label5", QStringLiteral("W:"));
+  Edit5 = makeEdit(this, "Edit5", QStringLiteral("0.001663"));
+  Label1 = makeLabel(this, "Label1", QStringLiteral("Choose the TARQ Output File:"));
+  Edit1 = makeEdit(this, "Edit1", QString());
+  Edit1->setEnabled(false);
+  Button1 = makeButton(this, "Button1", QStringLiteral("File.."));
+  Label2 = makeLabel(this, "Label2", QStringLiteral("Choose the Output File:"));
+  Edit2 = makeEdit(this, "Edit2", QString());
+  Edit2->setEnabled(false);
+  Button2 = makeButton(this, "Button2", QStringLiteral("File.."));
+  Button3 = makeButton(this, "Button3", QStringLiteral("OK"));
+  Button3->setEnabled(false);
+  Button4 = makeButton(this, "Button4", QStringLiteral("Cancel"));
+  Label3->setBuddy(Edit3);
+  Label4->setBuddy(Edit4);
+  Label5->setBuddy(Edit5);
+  Label1->setBuddy(Edit1);
+  Label2->setBuddy(Edit2);
+
+  auto* layout = new QGridLayout(this);
+  layout->setContentsMargins(12, 12, 12, 12);
+  layout->setHorizontalSpacing(8);
+  layout->setVerticalSpacing(6);
+  layout->addWidget(Label6, 0, 0, 1, 4);
+  auto* uvw = new QHBoxLayout;
+  for (auto [label, edit] : {std::pair{Label3, Edit3}, std::pair{Label4, Edit4}, std::pair{Label5, Edit5}}) {
+    uvw->addWidget(label);
+    uvw->addWidget(edit, 1);
+  }
+  layout->addLayout(uvw, 1, 0, 1, 4);
+  layout->addWidget(Label1, 2, 0, 1, 4);
+  layout->addWidget(Edit1, 3, 0, 1, 3);
+  layout->addWidget(Button1, 3, 3);
+  layout->addWidget(Label2, 4, 0, 1, 4);
+  layout->addWidget(Edit2, 5, 0, 1, 3);
+  layout->addWidget(Button2, 5, 3);
+  layout->setRowStretch(6, 1);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  buttons->addWidget(Button3);
+  buttons->addWidget(Button4);
+  layout->addLayout(buttons, 7, 0, 1, 4);
+  layout->setSizeConstraint(QLayout::SetNoConstraint);
+  // 499 x 312 where the fonts allow; larger fonts make the dialog grow.
+  const QSize least = layout->minimumSize();
+  resize(std::max(499, least.width()), std::max(312, least.height()));
+
+  auto on = [this](void (TForm5::*handler)()) {
+    return [this, handler] { platform::guarded([this, handler] { (this->*handler)(); }); };
+  };
+  connect(Button1, &QPushButton::clicked, this, on(&TForm5::Button1Click));
+  connect(Button2, &QPushButton::clicked, this, on(&TForm5::Button2Click));
+  connect(Button3, &QPushButton::clicked, this, on(&TForm5::Button3Click));
+  connect(Button4, &QPushButton::clicked, this, on(&TForm5::Button4Click));
+}
+
+void TForm5::enableOk() {
+  Button3->setEnabled(!Edit1->text().trimmed().isEmpty() && !Edit2->text().trimmed().isEmpty());
+}
+
+void TForm5::Button1Click() {
+  const QString path = platform::chooseOpenFile(this, QString(), QString(), kListingFilter);
+  if (!path.isEmpty()) {
+    formdata->Label139->setText(path);
+    Edit1->setText(path);
+    Edit1->setEnabled(true);
+  }
+  enableOk();
+}
+
+void TForm5::Button2Click() {
+  QString path = platform::chooseSaveFile(this, QString(), QString(), kReportFilter);
+  if (!path.isEmpty()) {
+    // A name without an extension takes the report's own.
+    if (!FileNameOfPath(path).contains(QLatin1Char('.'))) path += QStringLiteral(".dat");
+    formdata->Label140->setText(path);
+    Edit2->setText(path);
+    Edit2->setEnabled(true);
+  }
+  enableOk();
+}
+
+void TForm5::Button3Click() {
+  formdata->rodar3->setChecked(true);
+  accept();
+}
+
+void TForm5::Button4Click() {
+  formdata->rodar3->setChecked(false);
+  reject();
 }
 
 } // namespace quarnel
