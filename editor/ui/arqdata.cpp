@@ -241,6 +241,7 @@ Tformdata::Tformdata(QWidget* owner) : QMainWindow(owner) {
 }
 
 Tformdata::~Tformdata() {
+  disconnectMultiplierBoxes();
   theCodewords.unsubscribe(codewordsSubscription_);
   theCodewords.setCommitHook({});
 }

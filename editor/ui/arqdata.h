@@ -392,6 +392,7 @@ private:
   void connectFileMenu();
   void connectGlobalRefineBoxes();
   void connectMultiplierBoxes();
+  void disconnectMultiplierBoxes();
   void connectOptionalPage();
   void enableScatteringSetInputs(bool enabled);
   void clearScatteringEditor();

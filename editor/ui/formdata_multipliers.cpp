@@ -23,11 +23,14 @@ namespace {
 
 bool isDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
 
-// Runs a function when a watched widget loses the keyboard focus.
+// Runs a function when a watched multiplier box loses the keyboard focus.
 class FocusOutWatcher : public QObject {
 public:
   FocusOutWatcher(QObject* parent, std::function<void()> onFocusOut)
-      : QObject(parent), onFocusOut_(std::move(onFocusOut)) {}
+      : QObject(parent), onFocusOut_(std::move(onFocusOut)) {
+    setObjectName(QLatin1String(kName));
+  }
+  static constexpr const char* kName = "multiplierFocusOutWatcher";
 
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
@@ -139,6 +142,9 @@ void Tformdata::connectMultiplierBoxes() {
       connect(member.combo, &QComboBox::textActivated, this, change);
       if (QLineEdit* typing = member.combo->lineEdit())
         connect(typing, &QLineEdit::textEdited, this, change);
+      // No inline completion: it would show "0.50" for a typed "0.5" after
+      // the edit was reported, a multiplier the codeword never got.
+      member.combo->setCompleter(nullptr);
       auto* watcher = new FocusOutWatcher(member.combo, [this, member] {
         platform::guarded([&] { multiplierFocusOut(member); });
       });
@@ -146,6 +152,19 @@ void Tformdata::connectMultiplierBoxes() {
       if (member.combo->lineEdit()) member.combo->lineEdit()->installEventFilter(watcher);
     }
   }
+}
+
+// The watchers call back into the window: they go before the window's own
+// part is destroyed, since the boxes lose the focus while they are torn down.
+void Tformdata::disconnectMultiplierBoxes() {
+  for (const QVector<RefineMember>* members : {&globalMembers, &atomMembers, &profileMembers})
+    for (const RefineMember& member : *members)
+      if (member.combo) {
+        member.combo->disconnect(this);
+        if (member.combo->lineEdit()) member.combo->lineEdit()->disconnect(this);
+        qDeleteAll(member.combo->findChildren<QObject*>(QLatin1String(FocusOutWatcher::kName),
+                                                        Qt::FindDirectChildrenOnly));
+      }
 }
 
 } // namespace quarnel

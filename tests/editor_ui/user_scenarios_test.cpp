@@ -534,4 +534,103 @@ TEST_F(UserScenario, BackToXrayKeepsTheShownSetsOwnInputs) {
   EXPECT_FALSE(w.a1->isEnabled());
   EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }
+
+// The second atom of a shared site removed, then a new atom added in its
+// place: the new atom shares nothing it was not given.
+TEST_F(UserScenario, ANewAtomInThePlaceOfARemovedPartnerSharesNothing) {
+  Tformdata& w = *window;
+  open(fixturePath("two_phases.in"));
+  userPicks(w.TabSheet4);
+  clickRow(w.ListBox2, 2); // Zr1, the partner of Ti1's occupancy
+  click(w.Button12);
+  click(w.Button13);
+  type(w.Edit1, "O1");
+  type(w.m, "3");
+  type(w.ntyp, "O-2");
+  type(w.x, "0.10000");
+  type(w.y, "0.20000");
+  type(w.z, "0.30000");
+  type(w.b, "0.60000");
+  type(w.n, "1.00000");
+  EXPECT_FALSE(w.chkcn->isChecked());
+  EXPECT_EQ(w.Label200->text(), "");
+  const QString file = path("partner_gone.in");
+  saveAs(file);
+  const QList<QByteArray> lines = bytesOf(file).split('\n');
+  for (int i = 0; i + 1 < lines.size(); ++i)
+    if (lines[i].startsWith("O1 ")) {
+      EXPECT_EQ(lines[i + 1].mid(49, 8).trimmed(), ".00") << lines[i + 1].toStdString();
+    }
+  roundTrip("partner_gone");
+}
+
+// The partner of a shared site unticks its occupancy: neither atom refines it
+// any more, in the window and in the file.
+TEST_F(UserScenario, ThePartnerOfASharedSiteUnticksIt) {
+  Tformdata& w = *window;
+  open(fixturePath("two_phases.in"));
+  userPicks(w.TabSheet4);
+  clickRow(w.ListBox2, 2);
+  ASSERT_TRUE(w.chkcn->isChecked());
+  tick(w.chkcn);
+  EXPECT_FALSE(w.chkcn->isChecked());
+  clickRow(w.ListBox2, 1);
+  EXPECT_FALSE(w.chkcn->isChecked());
+  clickRow(w.ListBox2, 2);
+  roundTrip("partner_unticked");
+}
+
+// The tenth atom of a phase gets the label "New10", one character more than
+// the engine reads: the save stops with a message naming it, the file saved
+// before stays whole, and once renamed the atom is saved.
+TEST_F(UserScenario, ALabelTooLongStopsTheSaveAndKeepsTheFile) {
+  Tformdata& w = *window;
+  open(fixturePath("two_phases.in"));
+  const QString file = path("kept.in");
+  saveAs(file);
+  const QByteArray saved = bytesOf(file);
+  userPicks(w.TabSheet4);
+  for (int k = 4; k <= 10; ++k) click(w.Button13);
+  EXPECT_EQ(w.Edit1->text(), "New10");
+  w.Save1->trigger();
+  QApplication::processEvents();
+  ASSERT_EQ(errors.size(), 1);
+  EXPECT_TRUE(errors[0].contains("New10")) << errors[0].toStdString();
+  EXPECT_EQ(bytesOf(file), saved);
+  EXPECT_EQ(w.Label194->text(), file);
+  EXPECT_FALSE(quarnel::fillingControls);
+  errors.clear();
+  type(w.Edit1, "O7");
+  w.Save1->trigger();
+  QApplication::processEvents();
+  EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+  EXPECT_TRUE(bytesOf(file).contains("\nO7 ")) << bytesOf(file).toStdString();
+  EXPECT_EQ(w.ListBox2->count(), 10);
+}
+
+// A multiplier typed key by key: the box shows what was typed, never a text
+// completed from its list that the codeword did not get ("0.5" showed as
+// "0.50" while the file kept 1.00). Closing the window while the box has the
+// keyboard focus calls nothing of the window once it is gone (the sanitizers
+// watch this).
+TEST_F(UserScenario, AMultiplierTypedKeyByKeyAndTheWindowClosedWithItsFocus) {
+  Tformdata& w = *window;
+  w.NewInputControlFile1->trigger();
+  userPicks(w.TabSheet8);
+  typeInto(w.Combodisp, "0.5");
+  ASSERT_TRUE(w.Combodisp->lineEdit()->hasFocus());
+  EXPECT_EQ(w.Combodisp->currentText(), "0.5");
+  EXPECT_EQ(theCodewords.cell(1, CodewordTable::kValue), "11.00");
+  QTest::keyClicks(w.Combodisp->lineEdit(), "0");
+  EXPECT_EQ(w.Combodisp->currentText(), "0.50");
+  EXPECT_EQ(theCodewords.cell(1, CodewordTable::kValue), "10.50");
+  const QString file = path("typed_multiplier.in");
+  saveAs(file);
+  ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+  EXPECT_TRUE(bytesOf(file).contains("   10.50")) << bytesOf(file).toStdString();
+  ASSERT_TRUE(w.Combodisp->lineEdit()->hasFocus());
+  window.reset();
+  quarnel::formdata = nullptr;
+  EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
 } // namespace
