@@ -99,6 +99,13 @@ void Tformdata::ClearAtomControls() {
     box->setChecked(false);
     box->setEnabled(false);
   }
+  // The untick above hides a box's multiplier only when its handler runs to
+  // the end; with no atom left it may not (a shared occupancy of an atom
+  // removed), and a box left showing would name no refined parameter.
+  for (QComboBox* combo : {Combob0, Combon}) {
+    combo->hide();
+    setComboText(combo, QStringLiteral("1.00"));
+  }
   for (QLineEdit* e : {x, y, z}) {
     setEditText(e, QStringLiteral("0.0"));
     e->setEnabled(false);

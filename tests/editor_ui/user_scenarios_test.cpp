@@ -633,4 +633,106 @@ TEST_F(UserScenario, AMultiplierTypedKeyByKeyAndTheWindowClosedWithItsFocus) {
   quarnel::formdata = nullptr;
   EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }
+
+// Every atom of a phase removed: the phase is saved without atoms and opens
+// again as such; an atom added afterwards is the phase's only one.
+TEST_F(UserScenario, EveryAtomOfAPhaseRemoved) {
+  Tformdata& w = *window;
+  open(fixturePath("two_phases.in"));
+  userPicks(w.TabSheet4);
+  clickRow(w.ListBox1, 1);
+  click(w.Button12);
+  click(w.Button12);
+  EXPECT_EQ(w.ListBox2->count(), 0);
+  EXPECT_FALSE(w.Button12->isEnabled());
+  EXPECT_FALSE(w.chkcn->isEnabled());
+  // No multiplier box is left over from the atoms removed (Co1's refined
+  // occupancy showed its box, and a pick in it raised an error).
+  for (const quarnel::RefineMember& member : w.atomMembers)
+    EXPECT_FALSE(member.combo->isVisible()) << member.name.toStdString();
+  if (w.Combon->isVisible()) pick(w.Combon, "0.30");
+  EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+  roundTrip("no_atoms_left");
+  userPicks(w.TabSheet4);
+  clickRow(w.ListBox1, 1);
+  click(w.Button13);
+  type(w.Edit1, "Fe2");
+  type(w.m, "2");
+  type(w.ntyp, "FE+3");
+  type(w.x, "0.10000");
+  type(w.y, "0.20000");
+  type(w.z, "0.30000");
+  type(w.b, "0.50000");
+  type(w.n, "1.00000");
+  tick(w.chkcb0);
+  roundTrip("one_atom_again");
+}
+
+// A new phase next to an opened one: its cell ".0000" ties "a b c t"; typed
+// into a cubic cell and ticked again it ties "a b c"; the first phase removed
+// afterwards leaves it whole.
+TEST_F(UserScenario, ANewPhaseCellTiedThenTheOldPhaseRemoved) {
+  Tformdata& w = *window;
+  open(fixturePath("two_phases.in"));
+  userPicks(w.TabSheet4);
+  click(w.Button10);
+  type(w.phsnm, "Spinel");
+  type(w.symb, "F d -3 m");
+  click(w.Button13);
+  type(w.Edit1, "Mg1");
+  type(w.m, "8");
+  type(w.ntyp, "MG+2");
+  type(w.x, "0.12500");
+  type(w.y, "0.12500");
+  type(w.z, "0.12500");
+  type(w.b, "0.50000");
+  type(w.n, "1.00000");
+  tick(w.chkatx); // x y z tie
+  EXPECT_TRUE(w.chkaty->isChecked());
+  userPicks(w.TabSheet5);
+  choosePhase(2);
+  EXPECT_TRUE(w.CheckBox25->isChecked());
+  tick(w.chkca);
+  EXPECT_TRUE(w.chkcb->isChecked());
+  EXPECT_TRUE(w.chkcc->isChecked());
+  tick(w.chkcc); // untie
+  EXPECT_FALSE(w.chkca->isChecked());
+  for (QLineEdit* e : {w.a, w.Edit8, w.Edit9}) type(e, "8.0800");
+  for (QLineEdit* e : {w.alpha, w.beta, w.gamma}) type(e, "90.0000");
+  tick(w.chkcb);
+  EXPECT_TRUE(w.chkca->isChecked());
+  EXPECT_TRUE(w.chkcc->isChecked());
+  EXPECT_NE(theCodewords.FindRow(2, -1, "a b c"), -1) << table().join('\n').toStdString();
+  roundTrip("spinel_three");
+  userPicks(w.TabSheet4);
+  clickRow(w.ListBox1, 0);
+  click(w.Button8);
+  userPicks(w.TabSheet5);
+  choosePhase(1);
+  EXPECT_EQ(w.a->text(), "8.0800");
+  EXPECT_TRUE(w.chkcc->isChecked());
+  roundTrip("spinel_two");
+}
+
+// The ICF page: the memo edited by hand and saved from its own button, then
+// opened: the window shows the edit.
+TEST_F(UserScenario, TheIcfPageSavedByHandAndOpened) {
+  Tformdata& w = *window;
+  open(fixturePath("two_phases.in"));
+  const QString file = path("by_hand.in");
+  saveAs(file);
+  userPicks(w.TabSheet7);
+  QString text = w.Memo1->toPlainText();
+  ASSERT_TRUE(text.startsWith("Two phases"));
+  text.replace(0, 10, "Edited by hand");
+  w.Memo1->setPlainText(text);
+  chooser.saveAnswers = {file};
+  click(w.Button3);
+  ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+  EXPECT_TRUE(bytesOf(file).startsWith("Edited by hand\r\n")) << bytesOf(file).left(40).toStdString();
+  open(file);
+  ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+  EXPECT_EQ(w.Ititle->text(), "Edited by hand");
+  roundTrip("by_hand_again");
+}
 } // namespace
