@@ -735,4 +735,49 @@ TEST_F(UserScenario, TheIcfPageSavedByHandAndOpened) {
   EXPECT_EQ(w.Ititle->text(), "Edited by hand");
   roundTrip("by_hand_again");
 }
+
+// The interpolated background with points typed in (one with a decimal
+// comma) and excluded regions: too few points stop the save with a message
+// and write nothing; with enough, the file opens with the same points.
+TEST_F(UserScenario, InterpolatedBackgroundPointsAndRegions) {
+  Tformdata& w = *window;
+  w.NewInputControlFile1->trigger();
+  userPicks(w.TabSheet1);
+  w.optnbckgd->button(2)->click();
+  QApplication::processEvents();
+  userPicks(w.TabSheet3);
+  type(w.pos, "10,5");
+  type(w.bck, "120");
+  click(w.Button2);
+  const QString file = path("points.in");
+  saveAs(file);
+  ASSERT_EQ(errors.size(), 1);
+  EXPECT_EQ(errors[0], "The interpolated background needs at least two points.");
+  EXPECT_FALSE(QFile::exists(file));
+  errors.clear();
+  type(w.pos, "80.25");
+  type(w.bck, "95.5");
+  click(w.Button2);
+  type(w.alow, "5");
+  type(w.ahigh, "8,5");
+  click(w.Button18);
+  type(w.alow, "100");
+  type(w.ahigh, "120");
+  click(w.Button18);
+  roundTrip("points");
+  EXPECT_EQ(w.StringGrid1->rowCount(), 4);
+  EXPECT_EQ(w.StringGrid3->rowCount(), 4);
+  const QByteArray saved = bytesOf(path("points_1.in"));
+  EXPECT_TRUE(saved.contains("10.5")) << saved.toStdString();
+  EXPECT_TRUE(saved.contains("8.5")) << saved.toStdString();
+  EXPECT_FALSE(saved.contains(',')) << saved.toStdString();
+  // Back to the refined polynomial: the file holds neither points nor their
+  // count, and the background coefficients can be refined again.
+  userPicks(w.TabSheet1);
+  w.optnbckgd->button(0)->click();
+  QApplication::processEvents();
+  userPicks(w.TabSheet8);
+  tick(w.chkback1);
+  roundTrip("points_gone");
+}
 } // namespace
