@@ -780,4 +780,43 @@ TEST_F(UserScenario, InterpolatedBackgroundPointsAndRegions) {
   tick(w.chkback1);
   roundTrip("points_gone");
 }
+
+// A phase renamed on page "Phases": the list and the chooser of page "Phase
+// parameters" show the new name, and choosing it there shows its values.
+TEST_F(UserScenario, ARenamedPhaseIsChosenByItsNewName) {
+  Tformdata& w = *window;
+  open(fixturePath("two_phases.in"));
+  userPicks(w.TabSheet4);
+  clickRow(w.ListBox1, 1);
+  type(w.phsnm, "Cobalt ferrite");
+  userPicks(w.TabSheet5);
+  EXPECT_EQ(w.ListBox1->item(1)->text(), "Cobalt ferrite");
+  ASSERT_EQ(w.ComboBox1->count(), 2);
+  EXPECT_EQ(w.ComboBox1->itemText(1), "Cobalt ferrite");
+  choosePhase(1);
+  EXPECT_EQ(w.a->text(), "3.2500");
+  userPicks(w.TabSheet4);
+  click(w.Button10);
+  userPicks(w.TabSheet5);
+  ASSERT_EQ(w.ComboBox1->count(), 3);
+  EXPECT_EQ(w.ComboBox1->itemText(2), "New Phase 3");
+  roundTrip("renamed");
+}
+
+// Values typed on page "Phase parameters" and saved at once, without leaving
+// the page: the file holds them, and opening it shows them.
+TEST_F(UserScenario, PhaseParametersTypedAndSavedAtOnce) {
+  Tformdata& w = *window;
+  open(fixturePath("two_phases.in"));
+  userPicks(w.TabSheet5);
+  choosePhase(1);
+  type(w.u, "0.0123");
+  type(w.Edit9, "5.2100");
+  tick(w.chkcv);
+  pick(w.combov, "0.40");
+  roundTrip("profile_typed");
+  EXPECT_EQ(w.u->text(), "0.0123");
+  EXPECT_EQ(w.Edit9->text(), "5.2100");
+  EXPECT_EQ(w.combov->currentText(), "0.40");
+}
 } // namespace
