@@ -819,4 +819,59 @@ TEST_F(UserScenario, PhaseParametersTypedAndSavedAtOnce) {
   EXPECT_EQ(w.Edit9->text(), "5.2100");
   EXPECT_EQ(w.combov->currentText(), "0.40");
 }
+
+// Values refined apart although their texts are equal (a cubic cell, equal
+// coordinates): unticking one frees it alone; the others keep their numbers.
+TEST_F(UserScenario, ValuesRefinedApartAreUntickedApart) {
+  Tformdata& w = *window;
+  open(fixturePath("ties_by_number.in"));
+  userPicks(w.TabSheet4);
+  clickRow(w.ListBox1, 1);
+  ASSERT_EQ(w.Edit1->text(), "Cs");
+  ASSERT_TRUE(w.chkatx->isChecked());
+  ASSERT_TRUE(w.chkaty->isChecked());
+  tick(w.chkatx);
+  EXPECT_FALSE(w.chkatx->isChecked());
+  EXPECT_TRUE(w.chkaty->isChecked());
+  EXPECT_NE(theCodewords.FindRow(1, 0, "y"), -1) << table().join('\n').toStdString();
+  userPicks(w.TabSheet5);
+  choosePhase(1);
+  ASSERT_TRUE(w.chkcb->isChecked());
+  tick(w.chkcb);
+  EXPECT_FALSE(w.chkcb->isChecked());
+  EXPECT_TRUE(w.chkca->isChecked());
+  EXPECT_TRUE(w.chkcc->isChecked());
+  EXPECT_TRUE(w.chkcalpha->isChecked());
+  roundTrip("apart");
+}
+
+// A file with fewer phases opened while page "Phase parameters" shows the
+// second phase of the document before: nothing on the page refines a phase
+// the new document lacks.
+TEST_F(UserScenario, OpeningAFileWithFewerPhasesOnThePhaseParametersPage) {
+  Tformdata& w = *window;
+  for (const char* other : {"no_phase.in", "phase_no_atoms.in"}) {
+    SCOPED_TRACE(other);
+    open(fixturePath("two_phases.in"));
+    userPicks(w.TabSheet5);
+    choosePhase(1);
+    open(fixturePath(other));
+    ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    EXPECT_EQ(w.paginas->currentWidget(), w.TabSheet1);
+    userPicks(w.TabSheet5);
+    const int phases = theAmostra.numFases();
+    EXPECT_EQ(w.chkcu->isEnabled(), quarnel::profilePhaseIndex >= 0);
+    if (w.chkcu->isEnabled()) {
+      ASSERT_GE(quarnel::profilePhaseIndex, 0);
+      ASSERT_LT(quarnel::profilePhaseIndex, phases);
+      tick(w.chkcu);
+    }
+    for (int r = 1; r < theCodewords.rowCount(); ++r)
+      EXPECT_LT(theCodewords.row(r).phase.toInt(), phases) << table().join('\n').toStdString();
+    userPicks(w.TabSheet4);
+    userPicks(w.TabSheet5);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    roundTrip(QString("fewer_%1").arg(phases));
+  }
+}
 } // namespace
