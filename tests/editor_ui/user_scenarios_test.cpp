@@ -101,10 +101,13 @@ protected:
       EXPECT_EQ(CodewordNumber(theCodewords.row(r).value), r) << table().join('\n').toStdString();
   }
   // Every text, tick, enabled state and label of the pages a user looks at.
+  // Page "Phase parameters" counts only while it shows a phase: without one
+  // it is cleared whenever the user enters it.
   QStringList shown() const {
     QStringList out;
     for (QWidget* page : {window->TabSheet2, window->TabSheet3, window->TabSheet8,
                           window->TabSheet4, window->TabSheet5, window->TabSheet6}) {
+      if (page == window->TabSheet5 && quarnel::profilePhaseIndex < 0) continue;
       for (QLineEdit* e : page->findChildren<QLineEdit*>())
         if (e->isVisibleTo(window.get()) && !e->objectName().isEmpty())
           // A closed input's text is not what the file carries (the set
@@ -873,5 +876,39 @@ TEST_F(UserScenario, OpeningAFileWithFewerPhasesOnThePhaseParametersPage) {
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
     roundTrip(QString("fewer_%1").arg(phases));
   }
+}
+
+// Two atoms typed on one site, the occupancy ticked on the second: they share
+// it (the first shows the negative number); saved, opened, and unticked on
+// the first, both are free.
+TEST_F(UserScenario, ASharedSiteMadeByHand) {
+  Tformdata& w = *window;
+  w.NewInputControlFile1->trigger();
+  userPicks(w.TabSheet4);
+  click(w.Button10);
+  for (const char* label : {"Fe1", "Mn1"}) {
+    click(w.Button13);
+    type(w.Edit1, label);
+    type(w.m, "4");
+    type(w.ntyp, label[0] == 'F' ? "FE+3" : "MN+2");
+    type(w.x, "0.10000");
+    type(w.y, "0.20000");
+    type(w.z, "0.30000");
+    type(w.b, "0.50000");
+    type(w.n, "0.50000");
+  }
+  tick(w.chkcn); // Mn1, on Fe1's site
+  const QString number = w.Label200->text();
+  ASSERT_FALSE(number.isEmpty());
+  clickRow(w.ListBox2, 0);
+  EXPECT_TRUE(w.chkcn->isChecked());
+  EXPECT_EQ(w.Label200->text().toInt(), -number.toInt());
+  roundTrip("shared_by_hand");
+  clickRow(w.ListBox2, 0);
+  tick(w.chkcn);
+  clickRow(w.ListBox2, 1);
+  EXPECT_FALSE(w.chkcn->isChecked());
+  EXPECT_EQ(w.Label200->text(), "");
+  roundTrip("shared_freed");
 }
 } // namespace
