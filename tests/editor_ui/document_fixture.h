@@ -1,6 +1,7 @@
 #pragma once
 // A main window driven as a user drives it, with its file dialogs answered
 // from a queue and the error box recorded: the fixture of the document tests.
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -103,6 +104,32 @@ protected:
       out << theCodewords.cell(r, CodewordTable::kParameter) + QLatin1Char(' ') +
                  theCodewords.cell(r, CodewordTable::kValue);
     return out;
+  }
+
+  // Every row of the codeword table as "phase atom name codeword".
+  static QStringList table() {
+    QStringList out;
+    for (int r = 1; r < theCodewords.rowCount(); ++r) {
+      const CodewordRow& row = theCodewords.row(r);
+      out << QStringList{row.phase, row.atom, row.parameter, row.value}.join(' ');
+    }
+    return out;
+  }
+
+  // Replaces an edit's text by typing, as the user does.
+  static void type(QLineEdit* edit, const QString& text) {
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClicks(edit, text);
+  }
+
+  // The phase chooser of page "Phase parameters": an item picked from its list.
+  void choosePhase(int index) {
+    ASSERT_EQ(window->paginas->currentWidget(), window->TabSheet5);
+    ASSERT_LT(index, window->ComboBox1->count());
+    pick(window->ComboBox1, window->ComboBox1->itemText(index));
+    QApplication::processEvents();
   }
 
   // Picks an item of a multiplier box from its drop-down list, with the mouse.

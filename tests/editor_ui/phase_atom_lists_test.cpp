@@ -59,28 +59,6 @@ protected:
     QTest::mouseClick(button, Qt::LeftButton);
     QApplication::processEvents();
   }
-  // The phase chooser of page "Phase parameters": an item picked from its list.
-  void choosePhase(int index) {
-    ASSERT_EQ(window->paginas->currentWidget(), window->TabSheet5);
-    ASSERT_LT(index, window->ComboBox1->count());
-    pick(window->ComboBox1, window->ComboBox1->itemText(index));
-    QApplication::processEvents();
-  }
-  static void type(QLineEdit* edit, const QString& text) {
-    edit->setFocus();
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Backspace);
-    QTest::keyClicks(edit, text);
-  }
-  // Every row of the codeword table as "phase atom name codeword".
-  static QStringList table() {
-    QStringList out;
-    for (int r = 1; r < theCodewords.rowCount(); ++r) {
-      const CodewordRow& row = theCodewords.row(r);
-      out << QStringList{row.phase, row.atom, row.parameter, row.value}.join(' ');
-    }
-    return out;
-  }
   QStringList memoLines() const { return window->Memo1->toPlainText().split('\n'); }
   // The line of the written file that follows the first line containing `marker`
   // after the `nth` line containing `after`.

@@ -73,26 +73,6 @@ protected:
     QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
     QApplication::processEvents();
   }
-  void choosePhase(int index) {
-    ASSERT_EQ(window->paginas->currentWidget(), window->TabSheet5);
-    ASSERT_LT(index, window->ComboBox1->count());
-    pick(window->ComboBox1, window->ComboBox1->itemText(index));
-    QApplication::processEvents();
-  }
-  static void type(QLineEdit* edit, const QString& text) {
-    edit->setFocus();
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Backspace);
-    QTest::keyClicks(edit, text);
-  }
-  static QStringList table() {
-    QStringList out;
-    for (int r = 1; r < theCodewords.rowCount(); ++r) {
-      const CodewordRow& row = theCodewords.row(r);
-      out << QStringList{row.phase, row.atom, row.parameter, row.value}.join(' ');
-    }
-    return out;
-  }
   // The numbers the table refines are exactly 1..MAXS.
   static void expectNumbersOneToMaxs() {
     // Row k of the table holds number k: the multiplier boxes rely on it.
