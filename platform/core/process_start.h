@@ -1,14 +1,68 @@
 #pragma once
+// The one way this program starts outside programs (the refinement engine,
+// the plotter, the Java runtime of the structure viewer): with an argument
+// list, never through a shell, so names with blanks or quotes arrive whole.
+//
+// A program file that begins with the two bytes "MZ" is a Windows program; it
+// runs through `wine` when wine is found in PATH. Any other file runs itself
+// and must be executable. A program given without a folder is looked up in
+// PATH. Every refusal is a message that names the program as it was given.
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <functional>
+#include <memory>
 
 namespace platform {
 
-// Starts an outside program without waiting for it, with an argument list
-// (no shell: names with blanks or quotes arrive whole) in the given working
-// folder. The program is looked up in PATH unless it is given with a folder.
-// False when it could not be started (not found, not executable).
-bool startProgram(const QString& program, const QStringList& arguments,
-                  const QString& workingFolder);
+// What the system is asked to start for a program file and its arguments.
+struct ProgramLaunch {
+  QString program;       // the file that is started (the program itself, or wine)
+  QStringList arguments; // its arguments (for wine: the program file first)
+  QString problem;       // why it cannot be started; empty when it can
+};
+
+// Decides how `programFile` is run; looks at the file but starts nothing.
+ProgramLaunch planLaunch(const QString& programFile, const QStringList& arguments);
+
+// Starts a program without waiting for it, in `workingFolder`. Returns an
+// empty text when it started, otherwise the message naming the program.
+QString startDetached(const QString& programFile, const QStringList& arguments,
+                      const QString& workingFolder);
+
+// A program the caller waits for on its own thread while the event loop goes
+// on (windows stay painted and take input): wait() runs a local event loop
+// until the program ends or stop() is called. Standard output is handed to
+// the sink piece by piece as it arrives; without a sink it goes to this
+// program's own standard output. Standard error always goes there.
+class WaitedProgram {
+public:
+  enum class End {
+    Finished, // ended by itself; exitCode() holds its exit code
+    Crashed,  // ended by a signal it did not ask for
+    Stopped,  // ended by stop(), or by the application quitting meanwhile
+  };
+  using OutputSink = std::function<void(const QByteArray& bytes)>;
+
+  WaitedProgram();
+  ~WaitedProgram(); // a program still running is killed
+  WaitedProgram(const WaitedProgram&) = delete;
+  WaitedProgram& operator=(const WaitedProgram&) = delete;
+
+  // Starts the program; an empty text when it started, otherwise the message.
+  QString start(const QString& programFile, const QStringList& arguments,
+                const QString& workingFolder, OutputSink sink = {});
+  // Waits for the end of a started program; every output piece has reached
+  // the sink when it returns.
+  End wait();
+  // Ends the running program at once; wait() then returns Stopped.
+  void stop();
+  bool running() const;
+  int exitCode() const;
+
+private:
+  struct State;
+  std::unique_ptr<State> d_;
+};
 
 } // namespace platform

@@ -264,7 +264,7 @@ TEST_F(CifWindow, AMissingViewerOrJavaIsReportedByName) {
   QFile::remove(path(QStringLiteral("bin/java")));
   window->Interface1->trigger();
   ASSERT_EQ(errors.size(), 1);
-  EXPECT_EQ(errors[0], QStringLiteral("The program \"java\" could not be started."));
+  EXPECT_EQ(errors[0], QStringLiteral("The program \"java\" was not found."));
   EXPECT_EQ(bytesOf(work + QStringLiteral("/temp.cif")), PhaseCifText(&theAmostra.fases[0]));
   EXPECT_FALSE(window->rodarJmol->isChecked());
 }

@@ -113,10 +113,10 @@ void Tformdata::Interface1Click() {
   const QString jar = viewerFolder(Edit12->text()) + QStringLiteral("/Jmol.jar");
   if (!QFileInfo::exists(jar))
     throw EditorError(QStringLiteral("The structure viewer \"%1\" was not found.").arg(jar));
-  const QString java = QStringLiteral("java");
-  if (!platform::startProgram(java, {QStringLiteral("-jar"), jar, QStringLiteral("temp.cif")},
-                              QDir::currentPath()))
-    throw EditorError(QStringLiteral("The program \"%1\" could not be started.").arg(java));
+  const QString problem = platform::startDetached(
+      QStringLiteral("java"), {QStringLiteral("-jar"), jar, QStringLiteral("temp.cif")},
+      QDir::currentPath());
+  if (!problem.isEmpty()) throw EditorError(problem);
 }
 
 void Tformdata::connectCifHandlers() {
