@@ -1,6 +1,7 @@
 #include "editor/core/icf_writer.h"
 
 #include <QLatin1StringView>
+#include <QLocale>
 #include <QVarLengthArray>
 #include <algorithm>
 #include <initializer_list>
@@ -346,9 +347,33 @@ void Composer::globalBlock() {
   }
 }
 
+// A real field that the engine reads as zero: blanks, or a number whose
+// value is 0 ("00.0000", "0", "-0,0", "0.E0").
+bool readsAsZero(const QString& typed) {
+  QString t = IcfRealText(typed);
+  if (t.isEmpty()) return true;
+  for (QChar& ch : t)
+    if (ch == u'D' || ch == u'd') ch = u'E';
+  bool ok = false;
+  const double v = QLocale::c().toDouble(t, &ok);
+  return ok && v == 0.0;
+}
+
 void Composer::scatteringSets() {
   const bool neutron = g_.optjobtyp == 1 || g_.optjobtyp == 3;
+  int number = 0;
   for (const IcfScatteringSet& set : g_.scatteringSets) {
+    ++number;
+    // The engine tells a line of coefficients from the first line of a
+    // table of (Posi, Scat) pairs by its third field, A2: with A2 = 0 it
+    // would read the coefficients as pairs and stop on the next line.
+    if (!neutron && set.isCoefficientSet() && readsAsZero(set.a2))
+      report(QStringLiteral("Scattering set %1 (\"%2\") is given by coefficients, but its "
+                            "coefficient A2 is 0 (\"%3\"): the engine would read the "
+                            "coefficients as a table of (Posi, Scat) pairs. Give A2 a value "
+                            "other than 0, or enter the set as pairs.")
+                 .arg(number)
+                 .arg(set.nam, set.a2));
     Line head;
     head.left(set.nam, 4).real(set.dfp, 8);
     if (neutron) {

@@ -22,6 +22,7 @@
 #include "editor/core/document.h"
 #include "editor/core/scattering_names.h"
 #include "editor/ui/arqdata_build.h"
+#include "editor/ui/grid_cells.h"
 #include "platform/core/program_folder.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/radio_group.h"
@@ -288,8 +289,7 @@ void Tformdata::buildPageMain() {
        QStringLiteral("Background to be read from file Tape 3"),
        QStringLiteral("Background to be determined by linear interpolation (a series of points "
                       "must be given)"),
-       QStringLiteral("Physically based background (Riello, Fagherazzi, Clemente and Canton, "
-                      "1995)")});
+       QStringLiteral("Physically based background (1995)")});
   optnbckgd->setObjectName(QStringLiteral("optnbckgd"));
   optinstrm = new platform::RadioGroup(
       QStringLiteral("Instrumentation"),
@@ -302,7 +302,7 @@ void Tformdata::buildPageMain() {
   optipref->setObjectName(QStringLiteral("optipref"));
   optasym = new platform::RadioGroup(
       QStringLiteral("Asymmetry"), {QStringLiteral("Usual Rietveld asymmetry model"),
-                                    QStringLiteral("Riello, Canton and Fagherazzi model (1995)")});
+                                    QStringLiteral("Alternative asymmetry model (1995)")});
   optasym->setObjectName(QStringLiteral("optasym"));
   optiabsr = new platform::RadioGroup(
       QStringLiteral("Choice of surface roughness model"),
@@ -563,7 +563,8 @@ void Tformdata::buildPageOptional() {
     button(QM_NM(Button2), QStringLiteral("Add"));
     button(QM_NM(Button4), QStringLiteral("Remove"));
     grid(QM_NM(StringGrid1), 2, 2, 1);
-    StringGrid1->setFixedSize(150, 44);
+    StringGrid1->setFixedHeight(44);
+    setGridWidth(StringGrid1, kPointGridWidth);
     g->addWidget(Label23, 0, 0);
     g->addWidget(pos, 0, 1);
     g->addWidget(Button2, 0, 2);
@@ -622,9 +623,8 @@ void Tformdata::buildPageOptional() {
     buttons->addWidget(Button21);
     g->addLayout(buttons, 2, 0, 1, 2);
     grid(QM_NM(StringGrid3), 2, 2, 1);
-    StringGrid3->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    StringGrid3->horizontalHeader()->setDefaultSectionSize(60);
-    g->addWidget(StringGrid3, 3, 0, 1, 2);
+    setGridWidth(StringGrid3, kRegionGridWidth);
+    g->addWidget(StringGrid3, 3, 0, 1, 2, Qt::AlignLeft);
     g->setRowStretch(3, 1);
   }
 
@@ -771,8 +771,7 @@ void Tformdata::buildPageOptional() {
     inputs->addStretch(1);
     pairs->addLayout(inputs, 1, 0);
     grid(QM_NM(StringGrid2), 2, 2, 1);
-    StringGrid2->horizontalHeader()->setDefaultSectionSize(52);
-    StringGrid2->setFixedWidth(110);
+    setGridWidth(StringGrid2, kPairGridWidth);
     pairs->addWidget(StringGrid2, 1, 1);
     pairs->setRowStretch(1, 1);
     g->addLayout(pairs, 3, 1);

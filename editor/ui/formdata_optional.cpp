@@ -22,7 +22,9 @@
 #include <limits>
 #include <stdexcept>
 
+#include "editor/core/icf_writer.h"
 #include "editor/core/number_text.h"
+#include "editor/core/text_convert.h"
 #include "editor/ui/arqdata.h"
 #include "editor/ui/grid_cells.h"
 #include "platform/core/flag_guard.h"
@@ -68,6 +70,33 @@ void enableAll(std::initializer_list<QWidget*> widgets, bool enabled) {
   for (QWidget* w : widgets) w->setEnabled(enabled);
 }
 
+bool isNumberText(const QString& t) {
+  try {
+    StrToFloatDot(t);
+    return true;
+  } catch (const ConvertError&) {
+    return false;
+  }
+}
+
+// The text an entry goes into its grid with: a decimal comma becomes a point
+// and a number without a point gets one at its end ("2,5" gives "2.5", "10"
+// gives "10."), before its exponent when it has one ("1E-3" gives "1.E-3").
+// An entry that is then no number is refused with a message naming it, and
+// the caller adds nothing.
+QString entryNumber(const QLineEdit* edit, const char* caption) {
+  const QString typed = edit->text();
+  const QString converted = ToICFDecimal(typed);
+  if (isNumberText(converted)) return converted;
+  const QString beforeExponent = IcfRealText(typed);
+  if (!beforeExponent.isEmpty() && isNumberText(beforeExponent)) return beforeExponent;
+  const QString what = QString::fromUtf8(caption);
+  if (typed.trimmed().isEmpty())
+    throw EditorError(QStringLiteral("%1: no number was entered. Nothing was added.").arg(what));
+  throw EditorError(
+      QStringLiteral("%1: \"%2\" is not a number. Nothing was added.").arg(what, typed));
+}
+
 } // namespace
 
 // ---- excluded regions -------------------------------------------------------------------
@@ -75,9 +104,13 @@ void enableAll(std::initializer_list<QWidget*> widgets, bool enabled) {
 void Tformdata::Button18Click() {
   if (excludedRegionCount == std::numeric_limits<std::int16_t>::max())
     throw std::runtime_error("No more excluded regions can be added.");
+  const QString low = entryNumber(alow, "Low angle bound");
+  const QString high = entryNumber(ahigh, "High angle bound");
+  // The second region brings the grid's scroll bar.
+  if (StringGrid3->rowCount() == 3) setGridWidth(StringGrid3, kRegionGridWideWidth);
   ++excludedRegionCount;
   setHeader(StringGrid3, QStringLiteral("LO"), QStringLiteral("HI"));
-  appendEntry(StringGrid3, {ToICFDecimal(alow->text()), ToICFDecimal(ahigh->text())});
+  appendEntry(StringGrid3, {low, high});
   Button21->setEnabled(true);
 }
 
@@ -91,15 +124,19 @@ void Tformdata::Button21Click() {
     setHeader(StringGrid3, QString(), QString());
     Button21->setEnabled(false);
   }
+  if (StringGrid3->rowCount() == 3) setGridWidth(StringGrid3, kRegionGridWidth);
 }
 
 // ---- background points ------------------------------------------------------------------
 
 void Tformdata::Button2Click() {
+  const QString position = entryNumber(pos, "Position in degrees 2Ø");
+  const QString counts = entryNumber(bck, "Background counts at this position");
   ++backgroundPointCount;
   setHeader(StringGrid1, QStringLiteral("Position"), QStringLiteral("Intensity"));
-  appendEntry(StringGrid1, {ToICFDecimal(pos->text()), ToICFDecimal(bck->text())});
+  appendEntry(StringGrid1, {position, counts});
   Button4->setEnabled(true);
+  if (StringGrid1->rowCount() > 2) setGridWidth(StringGrid1, kPointGridAddedWidth);
 }
 
 void Tformdata::Button4Click() {
@@ -110,6 +147,7 @@ void Tformdata::Button4Click() {
     setHeader(StringGrid1, QString(), QString());
     Button4->setEnabled(false);
   }
+  if (StringGrid1->rowCount() == 3) setGridWidth(StringGrid1, kPointGridRemovedWidth);
 }
 
 // ---- scattering sets --------------------------------------------------------------------
@@ -267,11 +305,12 @@ void Tformdata::ScrollBar1Change() {
 }
 
 void Tformdata::Button5Click() {
-  if (posi->text().isEmpty() || scat->text().isEmpty()) return;
   if (labelNumber(Label30) < 1) return; // no set being edited: the pair would belong to none
+  const QString p = entryNumber(posi, "Posi");
+  const QString s = entryNumber(scat, "Scat");
+  // The third pair brings the table's scroll bar.
+  if (StringGrid2->rowCount() == 4) setGridWidth(StringGrid2, kPairGridWideWidth);
   setHeader(StringGrid2, QStringLiteral("Position"), QStringLiteral("f"));
-  const QString p = ToICFDecimal(posi->text());
-  const QString s = ToICFDecimal(scat->text());
   appendEntry(StringGrid2, {p, s});
   appendEntry(datascat, {Label30->text(), p, s});
   Button6->setEnabled(true);
@@ -286,6 +325,7 @@ void Tformdata::Button6Click() {
     setHeader(StringGrid2, QString(), QString());
     Button6->setEnabled(false);
   }
+  if (StringGrid2->rowCount() == 4) setGridWidth(StringGrid2, kPairGridWidth);
   for (int r = datascat->rowCount() - 2; r >= 0; --r) {
     if (cellText(datascat, r, 0) == Label30->text()) {
       datascat->removeRow(r);

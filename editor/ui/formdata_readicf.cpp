@@ -89,6 +89,7 @@ void Tformdata::ReadICF(const QString& path) {
   optnbckgd->setItemIndex(g.optnbckgd);
   excludedRegionCount = static_cast<std::int16_t>(g.excludedRegions.size());
   fillEntryGrid(StringGrid3, QStringLiteral("Low"), QStringLiteral("High"), g.excludedRegions);
+  setGridWidth(StringGrid3, g.excludedRegions.empty() ? kRegionGridWidth : kRegionGridWideWidth);
   Button21->setEnabled(!g.excludedRegions.empty());
 
   // Scattering sets: the set table and the pair store.
@@ -161,6 +162,7 @@ void Tformdata::ReadICF(const QString& path) {
   backgroundPointCount = static_cast<int>(g.backgroundPoints.size());
   fillEntryGrid(StringGrid1, QStringLiteral("Position"), QStringLiteral("Intensity"),
                 g.backgroundPoints);
+  setGridWidth(StringGrid1, g.backgroundPoints.empty() ? kPointGridWidth : kPointGridAddedWidth);
   Button4->setEnabled(g.optnbckgd == 2 && !g.backgroundPoints.empty());
 
   // Global values and their codewords (lines 7 to 10, am, mon1, mon2).

@@ -27,9 +27,8 @@ Tformostrel::Tformostrel() {
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 
   Label1 = wrappedLabel(this, "Label1",
-                        QStringLiteral("You have chosen the physically based background of Riello, "
-                                       "Fagherazzi, Clemente and Canton (1995). Please give the "
-                                       "information below."));
+                        QStringLiteral("You have chosen the physically based background (1995). "
+                                       "Please give the information below."));
   optias = new platform::RadioGroup(
       QStringLiteral("Absorption correction"),
       {QStringLiteral("no correction"),

@@ -222,6 +222,7 @@ TEST(IcfWriterProperty, ReadingTheFileBackComposesTheSameText) {
       set.dfpp = "2.1";
       set.aw = "91.22";
       set.a1 = "17.87";
+      set.a2 = "9.2";
       set.pairs = {{"0.", "40."}, {"0.5", "20."}};
       g.scatteringSets = {set};
     }

@@ -591,6 +591,68 @@ TEST(IcfWriterScattering, OneTableSetWithThreePairs) {
   EXPECT_TRUE(l[10].endsWith("PARAMS REFINED"));
 }
 
+// The engine takes a line of coefficients whose A2 is 0 for the first line
+// of a table of pairs: such a set is refused, naming the set and A2; any
+// other A2 is written.
+TEST(IcfWriterScattering, CoefficientSetWithA2ZeroIsRefused) {
+  struct Case {
+    const char* a2;
+    bool refused;
+  };
+  const Case cases[] = {{"00.0000", true}, {"0", true},       {"", true},
+                        {"  ", true},      {"-0,0", true},    {"0.0E0", true},
+                        {"0.0001", false}, {"0,0001", false}, {"1E-4", false},
+                        {"-2.5", false}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.a2);
+    Doc d;
+    IcfScatteringSet first;
+    first.mode = "1";
+    first.nam = "O";
+    first.a2 = "1.0";
+    IcfScatteringSet second = first;
+    second.nam = "Fe3";
+    second.a1 = "11.1764";
+    second.b1 = "0";
+    second.a2 = k.a2;
+    d.g.scatteringSets = {first, second};
+    if (k.refused) {
+      try {
+        d.compose();
+        ADD_FAILURE() << "written";
+      } catch (const IcfCompositionError& e) {
+        EXPECT_EQ(e.message(),
+                  QString("Scattering set 2 (\"Fe3\") is given by coefficients, but its "
+                          "coefficient A2 is 0 (\"%1\"): the engine would read the "
+                          "coefficients as a table of (Posi, Scat) pairs. Give A2 a value other "
+                          "than 0, or enter the set as pairs.")
+                      .arg(k.a2));
+      }
+    } else {
+      const QStringList l = d.compose();
+      ASSERT_EQ(l.size(), 14);
+      EXPECT_EQ(l[8].mid(0, 24), " 11.1764      0." + IcfRealText(k.a2).rightJustified(8));
+    }
+  }
+}
+
+// A2 = 0 is refused only where the engine reads a coefficient line: a set
+// of pairs and a neutron set have none.
+TEST(IcfWriterScattering, A2ZeroOutsideACoefficientLineIsWritten) {
+  for (const auto& [job, mode] : {std::pair{0, "0"}, std::pair{1, "1"}, std::pair{3, "1"}}) {
+    SCOPED_TRACE(job);
+    Doc d;
+    d.g.optjobtyp = job;
+    IcfScatteringSet s;
+    s.mode = mode;
+    s.nam = "H";
+    s.a2 = "00.0000";
+    s.pairs = {{"0.", "1."}};
+    d.g.scatteringSets = {s};
+    EXPECT_NO_THROW(d.compose());
+  }
+}
+
 // ---------------------------------------------------------------------------
 
 TEST(IcfWriterPlot, LinePrinterPlotLineAfterTheLastPhase) {

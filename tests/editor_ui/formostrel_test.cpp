@@ -63,7 +63,9 @@ TEST_F(FormostrelTest, ControlsAtStart) {
   EXPECT_EQ(d.Label4->text(),
             "Note: the IUCr recommends the term 'atom displacement' rather than 'temperature or "
             "'thermal'.");
-  EXPECT_TRUE(d.Label1->text().contains("physically based background"));
+  EXPECT_EQ(d.Label1->text(),
+            "You have chosen the physically based background (1995). Please give the "
+            "information below.");
   EXPECT_EQ(d.Button1->text(), "OK");
 }
 

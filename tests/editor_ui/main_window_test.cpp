@@ -402,14 +402,15 @@ TEST_F(MainWindow, RadioGroupsHoldTheirItemsInOrder) {
   EXPECT_EQ(background[1], "Background to be read from file Tape 3");
   EXPECT_EQ(background[2], "Background to be determined by linear interpolation (a series of "
                            "points must be given)");
-  EXPECT_TRUE(background[3].startsWith("Physically based background ("));
+  // The items left to us to word cite the literature without naming anyone.
+  EXPECT_EQ(background[3], "Physically based background (1995)");
   EXPECT_EQ(window->optinstrm->items(),
             QStringList({QString::fromUtf8("Laboratory Ø-2Ø x-ray data or single detector neutron data"),
                          "Synchrotron x-ray data or multiple counter neutron data "}));
   EXPECT_EQ(window->optipref->items(),
             QStringList({"Rietveld-Toraya function", "March-Dollase function"}));
   EXPECT_EQ(window->optasym->items().first(), "Usual Rietveld asymmetry model");
-  EXPECT_TRUE(window->optasym->items().last().contains("1995"));
+  EXPECT_EQ(window->optasym->items().last(), "Alternative asymmetry model (1995)");
   EXPECT_EQ(window->optiabsr->items(), QStringList({"Combination model", "Sparks, et al. model",
                                                     "Suortti model", "Pitschke, et al. model"}));
   EXPECT_EQ(window->optidata->items(),

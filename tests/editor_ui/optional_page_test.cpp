@@ -93,29 +93,35 @@ protected:
 
 TEST_F(OptionalPage, RegionsAreAddedWithPointsAndRemovedFromTheEnd) {
   EXPECT_EQ(quarnel::excludedRegionCount, 0);
+  EXPECT_EQ(w().StringGrid3->width(), 97);
   addRegion("2,5", "10");
   EXPECT_EQ(quarnel::excludedRegionCount, 1);
   EXPECT_EQ(gridRows(w().StringGrid3), QStringList({"LO|HI", "2.5|10.", "|"}));
   EXPECT_TRUE(w().Button21->isEnabled());
-  addRegion("", "20.25");
-  addRegion("1.234,5", "40");
+  EXPECT_EQ(w().StringGrid3->width(), 97);
+  addRegion("20", "20.25");
+  EXPECT_EQ(w().StringGrid3->width(), 113); // from the second region on
+  addRegion("1,2345", "40");
   EXPECT_EQ(quarnel::excludedRegionCount, 3);
   EXPECT_EQ(gridRows(w().StringGrid3),
-            QStringList({"LO|HI", "2.5|10.", ".|20.25", "1.234.5|40.", "|"}));
+            QStringList({"LO|HI", "2.5|10.", "20.|20.25", "1.2345|40.", "|"}));
+  EXPECT_EQ(w().StringGrid3->width(), 113);
 
   QStringList l = composed();
   EXPECT_EQ(l[1].mid(16, 4), "   3");
   EXPECT_EQ(l[5], "     2.5     10.");
-  EXPECT_EQ(l[6], "       .   20.25");
-  EXPECT_EQ(l[7], " 1.234.5     40.");
+  EXPECT_EQ(l[6], "     20.   20.25");
+  EXPECT_EQ(l[7], "  1.2345     40.");
   EXPECT_TRUE(l[8].endsWith("PARAMS REFINED"));
 
   // Whatever cell is selected, the last region goes.
   w().StringGrid3->setCurrentCell(1, 0);
   w().Button21->click();
   EXPECT_EQ(quarnel::excludedRegionCount, 2);
-  EXPECT_EQ(gridRows(w().StringGrid3), QStringList({"LO|HI", "2.5|10.", ".|20.25", "|"}));
+  EXPECT_EQ(gridRows(w().StringGrid3), QStringList({"LO|HI", "2.5|10.", "20.|20.25", "|"}));
+  EXPECT_EQ(w().StringGrid3->width(), 113);
   w().Button21->click();
+  EXPECT_EQ(w().StringGrid3->width(), 97); // back to one region
   w().Button21->click();
   EXPECT_EQ(quarnel::excludedRegionCount, 0);
   EXPECT_EQ(gridRows(w().StringGrid3), QStringList({"|", "|"}));
@@ -135,21 +141,27 @@ TEST_F(OptionalPage, BackgroundPointsGoIntoTheInterpolatedModel) {
   w().optnbckgd->setItemIndex(2);
   ASSERT_TRUE(w().Button2->isEnabled());
   EXPECT_FALSE(w().Button4->isEnabled());
+  EXPECT_EQ(w().StringGrid1->width(), 209);
   addPoint("10", "300,5");
-  addPoint("", "");
+  EXPECT_EQ(w().StringGrid1->width(), 225);
+  addPoint("30", "250");
   addPoint("60.0", "200");
   EXPECT_EQ(quarnel::backgroundPointCount, 3);
   EXPECT_EQ(gridRows(w().StringGrid1),
-            QStringList({"Position|Intensity", "10.|300.5", ".|.", "60.0|200.", "|"}));
+            QStringList({"Position|Intensity", "10.|300.5", "30.|250.", "60.0|200.", "|"}));
   EXPECT_TRUE(w().Button4->isEnabled());
+  EXPECT_EQ(w().StringGrid1->width(), 225);
 
   w().StringGrid1->setCurrentCell(1, 1);
   w().Button4->click();
   EXPECT_EQ(quarnel::backgroundPointCount, 2);
   EXPECT_EQ(gridRows(w().StringGrid1),
-            QStringList({"Position|Intensity", "10.|300.5", ".|.", "|"}));
+            QStringList({"Position|Intensity", "10.|300.5", "30.|250.", "|"}));
+  EXPECT_EQ(w().StringGrid1->width(), 225);
   w().Button4->click();
+  EXPECT_EQ(w().StringGrid1->width(), 229); // back to one point
   addPoint("70", "150");
+  EXPECT_EQ(w().StringGrid1->width(), 225);
   const QStringList l = composed();
   EXPECT_EQ(l[1].mid(12, 4), "   2");
   EXPECT_EQ(l[5], "     10.   300.5");
@@ -161,9 +173,84 @@ TEST_F(OptionalPage, BackgroundPointsGoIntoTheInterpolatedModel) {
   EXPECT_EQ(quarnel::backgroundPointCount, 0);
   EXPECT_EQ(gridRows(w().StringGrid1), QStringList({"|", "|"}));
   EXPECT_FALSE(w().Button4->isEnabled());
+  EXPECT_EQ(w().StringGrid1->width(), 229); // not back to its start
   w().Button4Click();
   EXPECT_EQ(w().StringGrid1->rowCount(), 2);
   EXPECT_EQ(quarnel::backgroundPointCount, 0);
+}
+
+// An entry that is not a number once its decimal comma is taken as a point
+// is refused by every Add button with a message naming it, and nothing is
+// added: not to the grid, its count, nor the pair store. "1,5" is 1.5.
+TEST_F(OptionalPage, EveryAddButtonRefusesAnEntryThatIsNoNumber) {
+  w().optnbckgd->setItemIndex(2);
+  w().Button1->click();
+  w().RadioButton2->click();
+  addRegion("5", "10");
+  addPoint("20", "100");
+  addPair("0", "26");
+  ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+  struct Entry {
+    QLineEdit* edit;
+    QLineEdit* other;
+    QPushButton* add;
+    QTableWidget* grid;
+    QString caption;
+  };
+  const Entry entries[] = {
+      {w().alow, w().ahigh, w().Button18, w().StringGrid3, "Low angle bound"},
+      {w().ahigh, w().alow, w().Button18, w().StringGrid3, "High angle bound"},
+      {w().pos, w().bck, w().Button2, w().StringGrid1, QString::fromUtf8("Position in degrees 2Ø")},
+      {w().bck, w().pos, w().Button2, w().StringGrid1, "Background counts at this position"},
+      {w().posi, w().scat, w().Button5, w().StringGrid2, "Posi"},
+      {w().scat, w().posi, w().Button5, w().StringGrid2, "Scat"},
+  };
+  const auto state = [this] {
+    return QStringList{gridRows(w().StringGrid3).join(';'), gridRows(w().StringGrid1).join(';'),
+                       gridRows(w().StringGrid2).join(';'), gridRows(w().datascat).join(';'),
+                       QString::number(quarnel::excludedRegionCount),
+                       QString::number(quarnel::backgroundPointCount)};
+  };
+  const QStringList before = state();
+  for (const Entry& e : entries) {
+    for (const char* bad : {"abc", "", "1,2,3", "1.2.3", "-", "2.5x"}) {
+      SCOPED_TRACE(e.caption.toStdString() + " <" + bad + ">");
+      e.other->setText("2");
+      e.edit->setText(bad);
+      e.add->click();
+      const QString expected =
+          QString(bad).isEmpty()
+              ? e.caption + ": no number was entered. Nothing was added."
+              : e.caption + ": \"" + bad + "\" is not a number. Nothing was added.";
+      EXPECT_EQ(errors, QStringList({expected}));
+      errors.clear();
+      EXPECT_EQ(state(), before);
+    }
+  }
+  // A decimal comma is a point; a number without a point gets one, before
+  // its exponent when it has one.
+  for (const Entry& e : entries) {
+    SCOPED_TRACE(e.caption.toStdString());
+    e.edit->setText("1,5");
+    e.other->setText("1E-3");
+    const int rows = e.grid->rowCount();
+    e.add->click();
+    ASSERT_EQ(e.grid->rowCount(), rows + 1);
+    const int column = e.edit == w().alow || e.edit == w().pos || e.edit == w().posi ? 0 : 1;
+    EXPECT_EQ(cell(e.grid, rows - 1, column), "1.5");
+    EXPECT_EQ(cell(e.grid, rows - 1, 1 - column), "1.E-3");
+  }
+  EXPECT_EQ(quarnel::excludedRegionCount, 3);
+  EXPECT_EQ(quarnel::backgroundPointCount, 3);
+  EXPECT_EQ(gridRows(w().datascat), QStringList({"1|0.|26.", "1|1.5|1.E-3", "1|1.E-3|1.5", "||"}));
+  EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+  const QStringList l = composed();
+  EXPECT_EQ(l[5], "     20.    100.");
+  EXPECT_EQ(l[6], "     1.5   1.E-3");
+  EXPECT_EQ(l[7], "   1.E-3     1.5");
+  EXPECT_EQ(l[8], "      5.     10.");
+  EXPECT_EQ(l[9], "     1.5   1.E-3");
+  EXPECT_EQ(l[10], "   1.E-3     1.5");
 }
 
 // X-ray job types: one set by coefficients, one as a table of pairs.
@@ -202,14 +289,20 @@ TEST_P(XraySets, CoefficientAndTableSetsAreWrittenAsEntered) {
   w().RadioButton2->click();
   EXPECT_FALSE(w().a1->isEnabled());
   EXPECT_TRUE(w().posi->isEnabled() && w().Button5->isEnabled());
+  EXPECT_EQ(w().StringGrid2->width(), 121);
   addPair("0", "56");
-  addPair(".1", ""); // incomplete: nothing added
+  addPair(".1", ""); // incomplete: refused, nothing added
+  EXPECT_EQ(errors, QStringList({"Scat: no number was entered. Nothing was added."}));
+  errors.clear();
   addPair("0,1", "50,5");
+  EXPECT_EQ(w().StringGrid2->width(), 121);
   addPair(".2", "40.25");
+  EXPECT_EQ(w().StringGrid2->width(), 137); // from the third pair on
   EXPECT_EQ(gridRows(w().StringGrid2),
             QStringList({"Position|f", "0.|56.", "0.1|50.5", ".2|40.25", "|"}));
   EXPECT_EQ(gridRows(w().datascat), QStringList({"2|0.|56.", "2|0.1|50.5", "2|.2|40.25", "||"}));
   w().Button6->click(); // the last pair goes
+  EXPECT_EQ(w().StringGrid2->width(), 121);
   EXPECT_EQ(gridRows(w().StringGrid2), QStringList({"Position|f", "0.|56.", "0.1|50.5", "|"}));
   EXPECT_EQ(gridRows(w().datascat), QStringList({"2|0.|56.", "2|0.1|50.5", "||"}));
 
@@ -346,6 +439,8 @@ TEST_F(OptionalPage, AnOpenedFileShowsItsRegionsPointsAndSets) {
   EXPECT_EQ(gridRows(w().StringGrid3), QStringList({"Low|High", "2.5|10.", "33.1|34.7", "|"}));
   EXPECT_EQ(quarnel::excludedRegionCount, 2);
   EXPECT_EQ(quarnel::backgroundPointCount, 2);
+  EXPECT_EQ(w().StringGrid3->width(), 113);
+  EXPECT_EQ(w().StringGrid1->width(), 225);
   // The first set is shown and can be edited.
   EXPECT_EQ(w().Label28->text(), "2");
   EXPECT_EQ(w().Label30->text(), "1");

@@ -441,11 +441,13 @@ TEST_F(UserScenario, MultipliersOfTiesAndSharedSites) {
   EXPECT_EQ(w.Combon->currentText(), "0.60");
 }
 
-// Job types changed back and forth with scattering sets entered.
+// Job types changed back and forth with scattering sets entered. A neutron
+// file carries no coefficients: back to an X-ray job, a set whose A2 is then
+// 0 stops the save, naming the set, until the user gives A2.
 TEST_F(UserScenario, JobTypesWithScatteringSets) {
   Tformdata& w = *window;
   open(fixturePath("job2_xray_sets.in"));
-  for (int job : {1, 0, 3, 2}) {
+  for (int job : {0, 2, 1, 3}) {
     SCOPED_TRACE(job);
     w.optjobtyp->button(job)->click();
     QApplication::processEvents();
@@ -453,6 +455,24 @@ TEST_F(UserScenario, JobTypesWithScatteringSets) {
     userPicks(w.TabSheet3);
     roundTrip(QString("job%1").arg(job));
   }
+  w.optjobtyp->button(0)->click();
+  QApplication::processEvents();
+  saveAs(path("xray_again.in"));
+  EXPECT_EQ(errors, QStringList({"Scattering set 1 (\"Cu\") is given by coefficients, but its "
+                                 "coefficient A2 is 0 (\"\"): the engine would read the "
+                                 "coefficients as a table of (Posi, Scat) pairs. Give A2 a value "
+                                 "other than 0, or enter the set as pairs."}));
+  EXPECT_FALSE(QFile::exists(path("xray_again.in")));
+  errors.clear();
+  for (int set : {1, 2, 3}) {
+    w.ScrollBar1->setValue(set);
+    QApplication::processEvents();
+    ASSERT_TRUE(w.a2->isEnabled());
+    type(w.a2, "7.1676");
+  }
+  w.ScrollBar1->setValue(1); // an opened file shows its first set
+  QApplication::processEvents();
+  roundTrip("job0_again");
 }
 
 // A multiplier chosen for one value of a tie or a shared site is the
