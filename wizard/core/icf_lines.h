@@ -1,0 +1,54 @@
+#pragma once
+// How the wizard composes the lines of the ICF it builds. A line is one text
+// built from left to right, field after field, with nothing between fields;
+// the finished line goes into the wizard's ICF text as one new last line.
+// Values are written exactly as their controls hold them: no conversion to a
+// number, no change of the decimal separator, no trimming.
+//
+//   IcfLine line;
+//   line.choice(jobType).choice(profile).right(phases, 4).comment(9, "LINE 2.1");
+//   appendIcfLine(line.text());
+#include <QString>
+#include <array>
+
+namespace quarnel {
+
+class IcfLine {
+public:
+  // The text as it stands, with no width.
+  IcfLine& text(const QString& value);
+  // Right-justified in `width` columns (the R4, R8 and R9 fields): blanks in
+  // front of a shorter text; a text of `width` or more characters is written
+  // whole and moves every later field to the right; an empty text gives
+  // `width` blanks.
+  IcfLine& right(const QString& value, int width);
+  // Left-justified in `width` columns: blanks after a shorter text; a longer
+  // text is written whole.
+  IcfLine& left(const QString& value, int width);
+  // A radio group's chosen item (choiceField).
+  IcfLine& choice(int itemIndex);
+  // One character for a check box: "1" ticked, "0" not.
+  IcfLine& flag(bool ticked);
+  // The comment that ends a line: `blanks` blanks and the label.
+  IcfLine& comment(int blanks, const QString& label);
+
+  const QString& line() const { return line_; }
+
+private:
+  QString line_;
+};
+
+// Four columns for a radio group's chosen item: three blanks and the index
+// counted from 0, or two blanks and "-1" when no item is chosen.
+QString choiceField(int itemIndex);
+
+// The plotter window's two lines (engine dialect 9411).
+// Line-printer scales: `iscale` and `idif`, each right-justified in 8.
+QString linePrinterLine(const QString& iscale, const QString& idif);
+// Plot controls: the chosen item of each of the five groups (observed,
+// calculated, reflection markers, difference, background) as a decimal
+// number, then 4 blanks, `expand` right-justified in 8, 40 blanks and
+// "CALCOMP INFO".
+QString calcompLine(const std::array<int, 5>& choices, const QString& expand);
+
+} // namespace quarnel
