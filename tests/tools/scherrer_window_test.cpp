@@ -158,6 +158,18 @@ TEST_F(ScherrerWindow, FileButtonsFillBoxesAndLabelsAndEnableOkWhenBothAreChosen
     EXPECT_EQ(d.Edit2->text(), report + ".dat");
     EXPECT_EQ(main->Label140->text(), report + ".dat");
     EXPECT_TRUE(d.Button3->isEnabled());
+    // The path boxes cannot be typed into: what they show is what is used.
+    for (QLineEdit* box : {d.Edit1, d.Edit2}) {
+      const QString shown = box->text();
+      box->setFocus();
+      QTest::keyClick(box, Qt::Key_End);
+      QTest::keyClick(box, Qt::Key_Backspace);
+      QTest::keyClicks(box, "typed");
+      EXPECT_EQ(box->text(), shown);
+      EXPECT_TRUE(box->isReadOnly());
+    }
+    EXPECT_EQ(main->Label139->text(), kData + "two_cycles.out");
+    EXPECT_EQ(main->Label140->text(), report + ".dat");
     click(d.Button1); // cancelled: the choice stays
     EXPECT_EQ(main->Label139->text(), kData + "two_cycles.out");
     EXPECT_TRUE(d.Button3->isEnabled());
@@ -191,7 +203,6 @@ TEST_F(ScherrerWindow, OkWritesTheReportAndNamesRowsWithoutSize) {
     d.Edit3->setText("0,001617");
     d.Edit4->setText("-0,001751");
     d.Edit5->setText("0,001663");
-    d.Edit1->setText("typed text changes nothing");
     click(d.Button3);
   });
   runMenuItem();
@@ -217,11 +228,11 @@ TEST_F(ScherrerWindow, CancelOrCloseWritesNothing) {
 }
 
 TEST_F(ScherrerWindow, FailuresAreNamedAndLeaveNoReport) {
-  const QString noCycles = tmp.filePath(QStringLiteral("no_cycles.out"));
+  const QString noPhases = tmp.filePath(QStringLiteral("no_phases.out"));
   {
-    QFile f(noCycles);
+    QFile f(noPhases);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("NUMBER OF PHASES= 1\r\nWAVELENGTHS= 1.5406\r\n");
+    f.write("NUMBER OF CYCLES = 1\r\nWAVELENGTHS= 1.5406\r\n");
   }
   const QString report = tmp.filePath(QStringLiteral("sizes.dat"));
   struct Case {
@@ -230,9 +241,9 @@ TEST_F(ScherrerWindow, FailuresAreNamedAndLeaveNoReport) {
   };
   const std::vector<Case> cases = {
       {"not a number", kData + "two_cycles.out", report, "abc", "'abc' is not a valid floating point value"},
-      {"no cycles", noCycles, report, "0.001617",
-       "The listing \"" + noCycles +
-           "\" cannot give a crystallite-size report: no \"NUMBER OF CYCLES =\" line among its first header lines"},
+      {"no phases", noPhases, report, "0.001617",
+       "The listing \"" + noPhases +
+           "\" cannot give a crystallite-size report: no \"NUMBER OF PHASES=\" line among its first header lines"},
       {"no listing", tmp.filePath("gone.out"), report, "0.001617", "Cannot read the listing \"" + tmp.filePath("gone.out")},
       {"no folder", kData + "two_cycles.out", tmp.filePath("none/sizes.dat"), "0.001617",
        "Cannot write the report \"" + tmp.filePath("none/sizes.dat")},

@@ -191,21 +191,21 @@ ScherrerReport composeScherrerReport(std::string_view listing, const CagliotiPar
   constexpr std::string_view kPhases = "NUMBER OF PHASES=";
   constexpr std::string_view kCycles = "NUMBER OF CYCLES =";
   constexpr std::string_view kWavelength = "WAVELENGTHS=";
-  bool haveCycles = false, haveLambda = false;
-  int cycles = 0;
+  bool havePhases = false, haveLambda = false;
+  int phases = 0;
   double lambda = 0;
   int matches = 0;
   for (std::size_t i = 0; i < lines.size() && matches < 3; ++i) {
     const std::string_view t = trimmed(lines[i]);
     if (startsWith(t, kPhases)) {
+      phases = headerInt(t, 18, 25, kPhases, i);
+      havePhases = true;
       out += " NUMBER OF PHASES=";
-      putInt(out, headerInt(t, 18, 25, kPhases, i), 5);
+      putInt(out, phases, 5);
       endLine(out);
     } else if (startsWith(t, kCycles)) {
-      cycles = headerInt(t, 19, 5, kCycles, i);
-      haveCycles = true;
       out += " NUMBER OF CYCLES =";
-      putInt(out, cycles, 5);
+      putInt(out, headerInt(t, 19, 5, kCycles, i), 5);
       endLine(out);
     } else if (startsWith(t, kWavelength)) {
       const std::string field = columns(t, 13, 11);
@@ -221,24 +221,20 @@ ScherrerReport composeScherrerReport(std::string_view listing, const CagliotiPar
     }
     ++matches;
   }
-  // Without these the report could only hold made-up numbers.
-  if (!haveCycles) throw ScherrerListingError("no \"NUMBER OF CYCLES =\" line among its first header lines");
+  // Without these the report could only hold made-up numbers: the phase count
+  // says how many reflection tables there are, the wavelength gives every size.
+  if (!havePhases) throw ScherrerListingError("no \"NUMBER OF PHASES=\" line among its first header lines");
   if (!haveLambda) throw ScherrerListingError("no \"WAVELENGTHS=\" line among its first header lines");
 
-  // The cell of the last cycle: everything after "CYCLE NUMBER=" of that cycle.
-  bool lastCycle = false;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
+  // The cell of the last cycle the listing holds: everything after its last
+  // "CYCLE NUMBER=" line. A run that converged early stops before the number
+  // of cycles asked for, so that number cannot name the last block.
+  std::size_t lastCycle = lines.size();
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    if (startsWith(trimmed(lines[i]), "CYCLE NUMBER=")) lastCycle = i;
+  for (std::size_t i = lastCycle + 1; i < lines.size(); ++i) {
     const std::string_view line = lines[i];
     const std::string_view t = trimmed(line);
-    if (!lastCycle) {
-      if (startsWith(t, "CYCLE NUMBER=")) {
-        const std::string field = columns(t, 14, 6);
-        std::size_t pos = 0;
-        int cycle = 0;
-        if (scanInt(field, pos, cycle) && cycle == cycles) lastCycle = true;
-      }
-      continue;
-    }
     if (startsWith(t, "0PHASE")) {
       putLine(out, line);
     } else if (startsWith(t, "0CELL PARAMETERS=")) {
@@ -261,11 +257,12 @@ ScherrerReport composeScherrerReport(std::string_view listing, const CagliotiPar
     }
   }
 
-  // The reflections: the first tables of the listing, one per cycle at most.
+  // The reflections: the engine prints one table per phase after the last
+  // cycle, so the first tables of the listing, as many as it has phases.
   const double rad = kPi * (1.0 / 180);
   int tables = 0;
   std::size_t i = 0;
-  while (tables < cycles && i < lines.size()) {
+  while (tables < phases && i < lines.size()) {
     const std::string_view t = trimmed(lines[i]);
     if (startsWith(t, "1PHASE NO. =")) {
       putLine(out, lines[i]);

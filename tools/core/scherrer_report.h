@@ -1,7 +1,8 @@
 #pragma once
 // The crystallite-size report made from a listing of the refinement engine:
 // the listing's number of phases, cycles and wavelength, the cell of the last
-// cycle, and for each reflection table one row per reflection with the
+// cycle the listing holds, and for each phase's reflection table (the engine
+// prints them once, after its last cycle) one row per reflection with the
 // Scherrer size D = lambda / (beta cos theta), its error, the
 // Williamson-Hall ordinate beta cos theta / lambda, its error and sin theta.
 // The instrumental width comes from the Caglioti function with U, V and W.

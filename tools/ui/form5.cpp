@@ -52,11 +52,15 @@ TForm5::TForm5() {
   Label5 = makeLabel(this, "Label5", QStringLiteral("W:"));
   Edit5 = makeEdit(this, "Edit5", QStringLiteral("0.001663"));
   Label1 = makeLabel(this, "Label1", QStringLiteral("Choose the TARQ Output File:"));
+  // The two path boxes show the chosen files; only their "File.." buttons
+  // fill them, so a box never shows a path other than the one used.
   Edit1 = makeEdit(this, "Edit1", QString());
+  Edit1->setReadOnly(true);
   Edit1->setEnabled(false);
   Button1 = makeButton(this, "Button1", QStringLiteral("File.."));
   Label2 = makeLabel(this, "Label2", QStringLiteral("Choose the Output File:"));
   Edit2 = makeEdit(this, "Edit2", QString());
+  Edit2->setReadOnly(true);
   Edit2->setEnabled(false);
   Button2 = makeButton(this, "Button2", QStringLiteral("File.."));
   Button3 = makeButton(this, "Button3", QStringLiteral("OK"));

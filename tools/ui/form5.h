@@ -31,10 +31,10 @@ public:
   QLabel* Label5 = nullptr;  // "W:"
   QLineEdit* Edit5 = nullptr;
   QLabel* Label1 = nullptr;  // "Choose the TARQ Output File:"
-  QLineEdit* Edit1 = nullptr; // the chosen listing; disabled until one is chosen
+  QLineEdit* Edit1 = nullptr; // the chosen listing, read-only; disabled until one is chosen
   QPushButton* Button1 = nullptr;
   QLabel* Label2 = nullptr;  // "Choose the Output File:"
-  QLineEdit* Edit2 = nullptr; // the chosen report; disabled until one is chosen
+  QLineEdit* Edit2 = nullptr; // the chosen report, read-only; disabled until one is chosen
   QPushButton* Button2 = nullptr;
   QPushButton* Button3 = nullptr; // "OK", enabled while both paths are filled
   QPushButton* Button4 = nullptr; // "Cancel"
