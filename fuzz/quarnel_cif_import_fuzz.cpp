@@ -1,6 +1,6 @@
 // Reading arbitrary texts as a phase CIF: every input either reads or raises
-// the editor's error. A phase that reads is written as CIF again and read
-// back, which must give the same atoms.
+// the editor's error. A phase that reads (with or without atoms) announces as
+// many atoms as it holds, and is written as CIF again and read back.
 #include "editor/core/text_convert.h"
 #include "tools/core/phase_cif.h"
 
@@ -16,7 +16,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   } catch (const EditorError&) {
     return 0;
   }
-  if (phase.numAtomos() == 0) __builtin_trap();
   if (phase.getAtomCountText().toInt() != phase.numAtomos()) __builtin_trap();
   // Writing never fails; reading the written text back may meet values with
   // blanks or quotes of their own, so only the absence of crashes is asked.

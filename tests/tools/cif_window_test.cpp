@@ -12,6 +12,8 @@
 #include <QFileInfo>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 
 namespace {
@@ -177,12 +179,85 @@ TEST_F(CifWindow, ImportAfterAnOpenedPhaseKeepsItsEditsAndSurvivesSaveAndOpen) {
   EXPECT_EQ(theAmostra.fases.back().getSpaceGroup(), QStringLiteral("P"));
 }
 
+// A file without atom sites gives a whole phase: its name, cell, formula
+// units and space group, no atoms and the refined values of a new phase. It
+// saves with the empty atom line of an atomless phase and opens again.
+TEST_F(CifWindow, FileWithoutAtomSitesGivesAPhaseThatSavesAndOpens) {
+  chooser.openAnswers = {dataPath(QStringLiteral("icf/two_phases.in"))};
+  window->OpenInputControlFile1->trigger();
+  ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+  const int before = theAmostra.numFases();
+  const QStringList rowsBefore = table();
+
+  importFile(dataPath(QStringLiteral("cif/cell_only.cif")));
+  ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+  ASSERT_EQ(theAmostra.numFases(), before + 1);
+  const Fase& added = theAmostra.fases.back();
+  EXPECT_EQ(added.getName(), QStringLiteral("Si O2"));
+  EXPECT_EQ(added.getCellA(), QStringLiteral("4.913"));
+  EXPECT_EQ(added.getCellC(), QStringLiteral("5.405"));
+  EXPECT_EQ(added.getCellGamma(), QStringLiteral("120.000"));
+  EXPECT_EQ(added.numAtomos(), 0);
+  EXPECT_EQ(added.getAtomCountText(), QStringLiteral("0"));
+  // Page "Phases" shows the new phase and an empty atom list.
+  EXPECT_EQ(window->ListBox1->currentRow(), before);
+  EXPECT_EQ(window->ListBox1->item(before)->text(), QStringLiteral("Si O2"));
+  EXPECT_EQ(window->phsnm->text(), QStringLiteral("Si O2"));
+  EXPECT_EQ(window->fu->text(), QStringLiteral("3"));
+  EXPECT_EQ(window->symb->text(), QStringLiteral("P 32 2 1"));
+  EXPECT_EQ(window->Label57->text(), QStringLiteral("0"));
+  EXPECT_EQ(window->ListBox2->count(), 0);
+  EXPECT_FALSE(window->Edit1->isEnabled());
+  // The four refined values of a new phase, numbered after the others.
+  const QString phase = QString::number(before);
+  const int n = static_cast<int>(rowsBefore.size());
+  QStringList expectedRows = rowsBefore;
+  for (int k = 0; k < 4; ++k)
+    expectedRows << QStringLiteral("%1 -1 %2 ").arg(phase, QStringList{"sf", "w", "ap", "nal"}[k]) +
+                        QString::number(n + k + 1) + QStringLiteral("1.00");
+  EXPECT_EQ(table(), expectedRows);
+
+  chooser.saveAnswers = {path(QStringLiteral("cell only.in"))};
+  window->Saveas1->trigger();
+  ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+  // The atom block of the phase is the one empty line after its space group.
+  const QList<QByteArray> saved = bytesOf(path(QStringLiteral("cell only.in"))).split('\n');
+  const auto group = std::find_if(saved.begin(), saved.end(),
+                                  [](const QByteArray& l) { return l.startsWith("P 32 2 1 "); });
+  ASSERT_NE(group, saved.end());
+  ASSERT_NE(group + 1, saved.end());
+  EXPECT_EQ((group + 1)->trimmed(), QByteArray());
+  EXPECT_TRUE((group + 2)->contains("SCALE")) << (group + 2)->toStdString();
+  chooser.openAnswers = {path(QStringLiteral("cell only.in"))};
+  window->OpenInputControlFile1->trigger();
+  ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+  ASSERT_EQ(theAmostra.numFases(), before + 1);
+  const Fase& opened = theAmostra.fases.back();
+  EXPECT_EQ(opened.getName(), QStringLiteral("Si O2"));
+  EXPECT_EQ(opened.numAtomos(), 0);
+  EXPECT_EQ(opened.getSpaceGroup(), QStringLiteral("P 32 2 1"));
+  EXPECT_EQ(table(), expectedRows);
+
+  // Its cell on page "Phase parameters".
+  window->show();
+  QApplication::processEvents();
+  QTabBar* bar = window->paginas->tabBar();
+  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(window->paginas->indexOf(window->TabSheet5)).center());
+  choosePhase(before);
+  ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+  EXPECT_EQ(window->a->text(), QStringLiteral("4.9130"));
+  EXPECT_EQ(window->Edit8->text(), QStringLiteral("4.9130"));
+  EXPECT_EQ(window->Edit9->text(), QStringLiteral("5.4050"));
+  EXPECT_EQ(window->alpha->text(), QStringLiteral("90.0000"));
+  EXPECT_EQ(window->gamma->text(), QStringLiteral("120.0000"));
+}
+
 TEST_F(CifWindow, CancelledOrUnusableFilesLeaveTheDocumentAsItWas) {
   window->Button10->click();
   const QStringList rowsBefore = rows();
-  QFile bad(path(QStringLiteral("no sites.cif")));
+  QFile bad(path(QStringLiteral("not a phase.cif")));
   ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
-  bad.write("_cell_length_a 5.0\n_symmetry_space_group_name_H-M 'P 1'\n");
+  bad.write("# a file of another kind\n_cell_volume 23.5\n");
   bad.close();
   const QString missing = path(QStringLiteral("gone.cif"));
   struct Case {
@@ -191,8 +266,8 @@ TEST_F(CifWindow, CancelledOrUnusableFilesLeaveTheDocumentAsItWas) {
   };
   const Case cases[] = {
       {QString(), QString()},
-      {bad.fileName(), QStringLiteral("The file \"%1\" holds no atom sites: no line beginning with "
-                                      "\"_atom_site_label\" followed by atom rows.")
+      {bad.fileName(), QStringLiteral("The file \"%1\" gives no phase: it holds no cell, "
+                                      "space-group, formula or atom-site value.")
                            .arg(bad.fileName())},
       {missing, QStringLiteral("Cannot open the file \"%1\": ").arg(missing)},
   };

@@ -23,6 +23,18 @@ bool IsBlank(QChar c) {
   return c == u' ' || c == u'\t' || c == u'\v' || c == u'\f';
 }
 
+// The line without its leading blanks: tags and loop rows may be indented.
+QString LeftTrimmed(const QString& line) {
+  qsizetype i = 0;
+  while (i < line.size() && IsBlank(line[i])) ++i;
+  return line.mid(i);
+}
+
+// The heading of a data block ("data_name"); the word is not case-sensitive.
+bool IsDataBlock(const QString& text) {
+  return text.startsWith(QStringLiteral("data_"), Qt::CaseInsensitive);
+}
+
 // The blank-delimited items of a line.
 std::vector<QString> Items(const QString& line) {
   std::vector<QString> items;
@@ -100,10 +112,13 @@ std::optional<QString> SpaceGroupOfLine(const QString& line) {
   if (open < 0) open = line.indexOf(u'"');
   if (open >= 0) return AsciiUpper(QuotedValue(line, open));
   const std::vector<QString> items = Items(line);
-  if (items.size() < 2) return std::nullopt;
+  // CIF's unknown and inapplicable marks are no symbol.
+  if (items.size() < 2 || items[1] == u'?' || items[1] == u'.') return std::nullopt;
   return AsciiUpper(items[1]);
 }
 
+// The structural formula: the rest of the tag line after the tag (28
+// characters), unquoted.
 QString FormulaName(const QString& line) {
   QString v = line.mid(28).trimmed();
   if (v.startsWith(u'\'') || v.startsWith(u'"')) {
@@ -120,12 +135,27 @@ QString CutAtParenthesis(const QString& v) {
   return p < 0 ? v : v.left(p);
 }
 
+// A row line (indented or not) ends the rows when it is empty, a comment, a
+// tag, the next loop or the next data block.
 bool EndsRows(const QString& line) {
-  return line.isEmpty() || line[0] == u'#' || line[0] == u'_' || IsBlank(line[0]) ||
-         line.trimmed() == QStringLiteral("loop_");
+  const QString t = line.trimmed();
+  return t.isEmpty() || t[0] == u'#' || t[0] == u'_' || t == QStringLiteral("loop_") ||
+         IsDataBlock(t);
 }
 
 const QString kLabelTag = QStringLiteral("_atom_site_label");
+
+// A text value as the viewer's file holds it: an empty value is CIF's
+// unknown "?", which keeps the columns of a row apart.
+QString CifText(const QString& value) { return value.isEmpty() ? QStringLiteral("?") : value; }
+
+// A number as the viewer's file holds it: "." as decimal point, whatever the
+// user typed.
+QString CifNumber(const QString& value) {
+  QString v = value;
+  v.replace(u',', u'.');
+  return CifText(v);
+}
 
 } // namespace
 
@@ -136,13 +166,15 @@ QByteArray PhaseCifText(const Fase* phase) {
   line(QStringLiteral("_publ_author_name"));
   line(QStringLiteral("'quarnel'"));
   if (phase != nullptr) {
-    line(QStringLiteral("_cell_length_a ") + phase->getCellA());
-    line(QStringLiteral("_cell_length_b ") + phase->getCellB());
-    line(QStringLiteral("_cell_length_c ") + phase->getCellC());
-    line(QStringLiteral("_cell_angle_alpha ") + phase->getCellAlpha());
-    line(QStringLiteral("_cell_angle_beta ") + phase->getCellBeta());
-    line(QStringLiteral("_cell_angle_gamma ") + phase->getCellGamma());
-    line(QStringLiteral("_symmetry_space_group_name_H-M '") + phase->getSpaceGroup() + u'\'');
+    line(QStringLiteral("_cell_length_a ") + CifNumber(phase->getCellA()));
+    line(QStringLiteral("_cell_length_b ") + CifNumber(phase->getCellB()));
+    line(QStringLiteral("_cell_length_c ") + CifNumber(phase->getCellC()));
+    line(QStringLiteral("_cell_angle_alpha ") + CifNumber(phase->getCellAlpha()));
+    line(QStringLiteral("_cell_angle_beta ") + CifNumber(phase->getCellBeta()));
+    line(QStringLiteral("_cell_angle_gamma ") + CifNumber(phase->getCellGamma()));
+    const QString group = phase->getSpaceGroup();
+    line(QStringLiteral("_symmetry_space_group_name_H-M ") +
+         (group.isEmpty() ? QStringLiteral("?") : u'\'' + group + u'\''));
     line(QStringLiteral("loop_"));
     for (const char* tag :
          {"_atom_site_label", "_atom_site_type_symbol", "_atom_site_symmetry_multiplicity",
@@ -152,11 +184,11 @@ QByteArray PhaseCifText(const Fase* phase) {
       line(QString::fromLatin1(tag));
     for (const Atomo& a : phase->atomos) {
       QString row;
-      for (const QString& v : {a.getLabel(), a.getScatteringName(), a.getMultiplicity()})
-        row += v + u' ';
+      row += CifText(a.getLabel()) + u' ' + CifText(a.getScatteringName()) + u' ';
+      row += CifNumber(a.getMultiplicity()) + u' ';
       row += QStringLiteral("? ");
       for (const QString& v : {a.getX(), a.getY(), a.getZ(), a.getIsoB(), a.getOccupancy()})
-        row += v + u' ';
+        row += CifNumber(v) + u' ';
       row += u'?';
       line(row);
     }
@@ -167,7 +199,13 @@ QByteArray PhaseCifText(const Fase* phase) {
 QString CifScatteringType(const QString& symbol) {
   QString t = symbol;
   const qsizetype n = t.size();
-  if (n >= 2 && (t.endsWith(u'+') || t.endsWith(u'-'))) std::swap(t[n - 2], t[n - 1]);
+  if (n >= 2 && (t.endsWith(u'+') || t.endsWith(u'-'))) {
+    // A sign without a digit is a charge of one: Na+ is Na+1.
+    if (t[n - 2] >= u'0' && t[n - 2] <= u'9')
+      std::swap(t[n - 2], t[n - 1]);
+    else
+      t += u'1';
+  }
   if (t.size() >= 2 && t.endsWith(u'0')) t.chop(2);
   return AsciiUpper(t);
 }
@@ -198,9 +236,17 @@ CifPhaseData ReadCifPhase(const QByteArray& bytes, const QString& fileName) {
   bool inLoopHeader = false;
   std::vector<QString> loopTags;
 
+  // Only the first data block is read: a file of several structures gives
+  // the first one, not a mixture.
+  bool inBlock = false;
+
   std::size_t i = 0;
   while (i < count) {
-    const QString& line = lines[i];
+    const QString line = LeftTrimmed(lines[i]);
+    if (IsDataBlock(line)) {
+      if (inBlock) break;
+      inBlock = true;
+    }
     bool served = false;
     if (line.startsWith(QStringLiteral("_chemical_formula_structural"))) {
       data.name = FormulaName(line);
@@ -243,7 +289,7 @@ CifPhaseData ReadCifPhase(const QByteArray& bytes, const QString& fileName) {
     inLoopHeader = false;
     tags.push_back(kLabelTag);
     std::size_t j = i + 1;
-    while (j < count && lines[j].startsWith(u'_')) tags.push_back(lines[j++].trimmed());
+    while (j < count && LeftTrimmed(lines[j]).startsWith(u'_')) tags.push_back(lines[j++].trimmed());
     if (j >= count) break; // the file ends among the tags: no rows
 
     auto column = [&tags](const char* name) -> qsizetype {
@@ -268,12 +314,11 @@ CifPhaseData ReadCifPhase(const QByteArray& bytes, const QString& fileName) {
                               .arg(fileName)
                               .arg(values.size())
                               .arg(tags.size()));
-      // From the fifth value on, and in every coordinate and occupancy,
-      // a standard uncertainty in parentheses goes.
-      for (std::size_t k = 4; k < values.size(); ++k) values[k] = CutAtParenthesis(values[k]);
+      // Every number taken loses its standard uncertainty in parentheses;
+      // label and type symbol are texts and stay whole.
       auto value = [&values](qsizetype c) { return values[static_cast<std::size_t>(c)]; };
       if (cLabel >= 0) current.label = AsciiUpper(value(cLabel));
-      if (cMult >= 0) current.multiplicity = value(cMult);
+      if (cMult >= 0) current.multiplicity = CutAtParenthesis(value(cMult));
       if (cType >= 0) current.scatteringType = CifScatteringType(value(cType));
       if (cX >= 0) current.x = CutAtParenthesis(value(cX));
       if (cY >= 0) current.y = CutAtParenthesis(value(cY));
@@ -290,9 +335,14 @@ CifPhaseData ReadCifPhase(const QByteArray& bytes, const QString& fileName) {
 }
 
 Fase ImportedCifPhase(const CifPhaseData& data, int number, const QString& fileName) {
-  if (data.atoms.empty())
-    throw EditorError(QStringLiteral("The file \"%1\" holds no atom sites: no line beginning "
-                                     "with \"_atom_site_label\" followed by atom rows.")
+  // A file without atom sites still gives a phase (the user adds the atoms);
+  // a file that gives nothing at all is not a CIF of a phase.
+  const bool anyValue = data.name || data.cellA || data.cellB || data.cellC || data.cellAlpha ||
+                        data.cellBeta || data.cellGamma || data.formulaUnits || data.spaceGroup ||
+                        !data.atoms.empty();
+  if (!anyValue)
+    throw EditorError(QStringLiteral("The file \"%1\" gives no phase: it holds no cell, "
+                                     "space-group, formula or atom-site value.")
                           .arg(fileName));
   Fase phase(number);
   if (data.name) phase.setName(*data.name);

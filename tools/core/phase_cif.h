@@ -3,12 +3,14 @@
 //
 // Writing gives the small CIF that the structure viewer is started on: the
 // cell, the space-group symbol and one atom-site row per atom, every value as
-// the document holds it.
+// the document holds it, except that an empty value is written "?" and a
+// number's decimal comma ".", so that the viewer reads every column.
 //
 // Reading takes the line-oriented subset of CIF that the phase import
-// understands: a fixed list of tags at the start of a line (column 1, exact
-// case) with their value on the same line, and the rows of the loop whose
-// tags include "_atom_site_label", one row a line.
+// understands, in the file's first data block: a fixed list of tags at the
+// start of a line (after any blanks, exact case) with their value on the same
+// line, and the rows of the loop whose tags include "_atom_site_label", one
+// row a line.
 #include "editor/core/model.h"
 #include <QByteArray>
 #include <QString>
@@ -22,7 +24,7 @@ QByteArray PhaseCifText(const Fase* phase);
 // One atom site as the import turns it into atom values.
 struct CifAtomSite {
   QString label;        // upper case
-  QString multiplicity; // as written
+  QString multiplicity; // standard uncertainty removed
   QString scatteringType;
   QString x, y, z;      // standard uncertainty removed
   QString occupancy;    // decimal point at column 3, four decimals, trimmed
@@ -44,11 +46,13 @@ CifPhaseData ReadCifPhase(const QByteArray& bytes, const QString& fileName);
 
 // The phase number `number` built from what the file gave: the values of a
 // new phase where the file has none, one atom per site with the displacement
-// values of a cleared atom. Raises EditorError naming `fileName` when the file
-// holds no atom site.
+// values of a cleared atom; a file without atom sites gives a phase without
+// atoms. Raises EditorError naming `fileName` when the file gave none of the
+// values at all.
 Fase ImportedCifPhase(const CifPhaseData& data, int number, const QString& fileName);
 
 // The scattering-type name for a CIF type symbol: a trailing charge sign goes
-// before its digit (Fe3+ gives FE+3), a trailing zero charge goes (O0+ gives O),
-// and the result is in upper case.
+// before its digit (Fe3+ gives FE+3), a sign without a digit is a charge of one
+// (Na+ gives NA+1), a trailing zero charge goes (O0+ gives O), and the result
+// is in upper case.
 QString CifScatteringType(const QString& symbol);

@@ -81,7 +81,7 @@ void Tformdata::Button24Click() {
   const int lastAtom = phase.numAtomos() - 1;
   ShowPhaseAndAtom(added, lastAtom);
   shownPhaseIndex = added;
-  shownAtomIndex = lastAtom;
+  shownAtomIndex = std::max(lastAtom, 0);
 
   // The new phase's default refined values, each with a row of its own.
   for (const char* name : {"sf", "w", "ap", "nal"})
