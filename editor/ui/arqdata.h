@@ -116,6 +116,7 @@ public:
   // Phase import from a CIF file and the structure viewer (tools/ui/formdata_cif.cpp).
   void Button24Click();    // "Import phase from CIF"
   void Interface1Click();  // Run > Jmol > Interface
+  void FromcifFile1Click(); // Run > Jmol > "From cif File..."
   void connectCifHandlers();
 
   // The 25 refinable values of a phase in the model's order.

@@ -1,10 +1,14 @@
 // The main window's CIF handlers driven as a user drives them: a phase
-// imported from a CIF file on page "Phases", and the chosen phase written as
-// "temp.cif" for the structure viewer, which a fake Java runtime stands in for.
+// imported from a CIF file on page "Phases", the chosen phase written as
+// "temp.cif" for the structure viewer, and the viewer started on a chosen CIF
+// file from Run > Jmol > "From cif File..."; a fake Java runtime stands in for
+// the viewer.
 #include "tests/editor_ui/document_fixture.h"
 
+#include "layout_check.h"
 #include "samples.h"
 #include "tools/core/phase_cif.h"
+#include "tools/ui/form11.h"
 #include "tools/ui/form12.h"
 
 #include <QAction>
@@ -15,6 +19,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <functional>
 
 namespace {
 
@@ -28,6 +33,7 @@ class CifWindow : public DocumentTest {
 protected:
   void SetUp() override {
     DocumentTest::SetUp();
+    form11 = platform::createWindowInstance(quarnel::Form11);
     form12 = platform::createWindowInstance(quarnel::Form12);
     savedPath_ = qgetenv("PATH");
   }
@@ -36,6 +42,8 @@ protected:
     qunsetenv("QM_FAKE_JAVA_RECORD");
     form12.reset();
     quarnel::Form12 = nullptr;
+    form11.reset();
+    quarnel::Form11 = nullptr;
     DocumentTest::TearDown();
   }
 
@@ -103,7 +111,31 @@ protected:
     return QString::fromLocal8Bit(f.readAll()).split(u'\n', Qt::SkipEmptyParts);
   }
 
+  // The next showing of "From cif File..." displays the window and runs `user`
+  // on it; a window the user leaves open is closed by its close box.
+  void whenFileWindowShown(std::function<void(quarnel::TForm11&)> user) {
+    platform::setModalHook([this, user](QDialog& d) {
+      ++fileWindowShown;
+      EXPECT_EQ(&d, form11.get());
+      d.setResult(QDialog::Rejected);
+      d.show();
+      QApplication::processEvents();
+      user(*form11);
+      if (d.isVisible()) d.close();
+      return d.result();
+    });
+  }
+
+  // Waits for the fake runtime's record of `lines` lines (its working folder
+  // and its arguments, the last written last).
+  QStringList waitForRecord(int lines) {
+    for (int i = 0; i < 500 && recorded().size() < lines; ++i) QTest::qWait(20);
+    return recorded();
+  }
+
+  std::unique_ptr<quarnel::TForm11> form11;
   std::unique_ptr<quarnel::TForm12> form12;
+  int fileWindowShown = 0;
   QString record, work;
   QStringList shownChoices;
 
@@ -297,9 +329,7 @@ TEST_F(CifWindow, ViewerStartsOnTempCifOfTheChosenPhase) {
   EXPECT_EQ(shownChoices, (QStringList{"Ca Ti O3", "Pb S O4"}));
   EXPECT_EQ(bytesOf(work + QStringLiteral("/temp.cif")), PhaseCifText(&theAmostra.fases[1]));
   EXPECT_FALSE(window->rodarJmol->isChecked());
-  // The fake runtime writes its last line, the file name, last.
-  for (int i = 0; i < 500 && recorded().size() < 4; ++i) QTest::qWait(20);
-  EXPECT_EQ(recorded(), (QStringList{QFileInfo(work).canonicalFilePath(), "-jar",
+  EXPECT_EQ(waitForRecord(4), (QStringList{QFileInfo(work).canonicalFilePath(), "-jar",
                                      path(QStringLiteral("program folder")) + "/Jmol.jar",
                                      "temp.cif"}));
 }
@@ -342,6 +372,133 @@ TEST_F(CifWindow, AMissingViewerOrJavaIsReportedByName) {
   EXPECT_EQ(errors[0], QStringLiteral("The program \"java\" was not found."));
   EXPECT_EQ(bytesOf(work + QStringLiteral("/temp.cif")), PhaseCifText(&theAmostra.fases[0]));
   EXPECT_FALSE(window->rodarJmol->isChecked());
+}
+
+} // namespace
+
+namespace {
+
+// Answers the open dialog from a queue and keeps the filters it was shown with.
+class FilterChooser : public platform::FileChooser {
+public:
+  FilterChooser(std::deque<QString> answers, QStringList& filters)
+      : answers_(std::move(answers)), filters_(filters) {}
+  QString openFile(QWidget*, const QString&, const QString&, const QString& filter) override {
+    filters_ << filter;
+    if (answers_.empty()) return QString();
+    QString s = answers_.front();
+    answers_.pop_front();
+    return s;
+  }
+  QString saveFile(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
+
+private:
+  std::deque<QString> answers_;
+  QStringList& filters_;
+};
+
+TEST_F(CifWindow, FromCifFileWindowHasItsControlsAndEnablesOkOnceAFileIsChosen) {
+  quarnel::TForm11& w = *form11;
+  EXPECT_EQ(w.windowTitle(), QStringLiteral("Jmol"));
+  EXPECT_EQ(w.size(), QSize(498, 176));
+  EXPECT_EQ(w.Label1->text(), QStringLiteral("Choose the cif File:"));
+  EXPECT_EQ(w.Button1->text(), QStringLiteral("File.."));
+  EXPECT_EQ(w.Button2->text(), QStringLiteral("OK"));
+  EXPECT_EQ(w.Button3->text(), QStringLiteral("Cancel"));
+  EXPECT_TRUE(w.Edit1->text().isEmpty());
+  EXPECT_FALSE(w.Edit1->isEnabled());
+  EXPECT_TRUE(w.Edit1->isReadOnly());
+  EXPECT_FALSE(w.Button2->isEnabled());
+  w.show();
+  QApplication::processEvents();
+  EXPECT_TRUE(qmtest::layoutFaults(&w).isEmpty()) << qmtest::layoutFaults(&w).join('\n').toStdString();
+  w.hide();
+
+  const QString file = path(QStringLiteral("my work/a b.cif"));
+  QStringList filters;
+  platform::setFileChooser(std::make_unique<FilterChooser>(std::deque<QString>{QString(), file, QString()}, filters));
+  whenFileWindowShown([&](quarnel::TForm11& d) {
+    d.Button1->click(); // cancelled: nothing chosen yet
+    EXPECT_TRUE(d.Edit1->text().isEmpty());
+    EXPECT_FALSE(d.Button2->isEnabled());
+    d.Button1->click();
+    EXPECT_EQ(d.Edit1->text(), file);
+    EXPECT_TRUE(d.Button2->isEnabled());
+    d.Button1->click(); // cancelled again: the earlier choice stays
+    EXPECT_EQ(d.Edit1->text(), file);
+    EXPECT_TRUE(d.Button2->isEnabled());
+  });
+  window->FromcifFile1->trigger();
+  EXPECT_EQ(filters, QStringList(3, QStringLiteral("cif (*.cif);;all files (*)")));
+  // Shown again, the window still holds the file and OK is enabled at once.
+  whenFileWindowShown([&](quarnel::TForm11& d) {
+    EXPECT_EQ(d.Edit1->text(), file);
+    EXPECT_TRUE(d.Button2->isEnabled());
+  });
+  window->FromcifFile1->trigger();
+  EXPECT_EQ(fileWindowShown, 2);
+  EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
+// OK starts the viewer on the chosen file, named whole though it holds a
+// blank, with the archive of the program folder; Cancel starts nothing.
+TEST_F(CifWindow, FromCifFileOkStartsTheViewerOnTheChosenFileAndCancelStartsNothing) {
+  prepareViewer();
+  const QString file = work + QStringLiteral("/anglesite 'a'.cif");
+  ASSERT_TRUE(QFile::copy(dataPath(QStringLiteral("cif/perovskite.cif")), file));
+  const QString other = path(QStringLiteral("elsewhere"));
+  ASSERT_TRUE(QDir().mkpath(other));
+
+  chooser.openAnswers = {file};
+  whenFileWindowShown([](quarnel::TForm11& d) {
+    d.Button1->click();
+    d.Button3->click();
+  });
+  window->FromcifFile1->trigger();
+  QTest::qWait(200);
+  EXPECT_FALSE(QFileInfo::exists(record));
+  EXPECT_FALSE(form11->isVisible());
+
+  // OK from another current folder: the file is given by its full name.
+  ASSERT_TRUE(QDir::setCurrent(other));
+  whenFileWindowShown([](quarnel::TForm11& d) { d.Button2->click(); });
+  window->FromcifFile1->trigger();
+  ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+  EXPECT_EQ(form11->result(), int(QDialog::Accepted));
+  EXPECT_FALSE(form11->isVisible());
+  EXPECT_EQ(waitForRecord(4), (QStringList{QFileInfo(other).canonicalFilePath(), "-jar",
+                                           path(QStringLiteral("program folder")) + "/Jmol.jar", file}));
+}
+
+TEST_F(CifWindow, FromCifFileNamesAMissingViewerOrJavaAndStaysOpen) {
+  const QString file = dataPath(QStringLiteral("cif/perovskite.cif"));
+  struct Case {
+    bool jar, java;
+    QString message;
+  };
+  const Case cases[] = {
+      {false, true, QStringLiteral("The structure viewer \"%1/Jmol.jar\" was not found.")
+                        .arg(path(QStringLiteral("program folder")))},
+      {true, false, QStringLiteral("The program \"java\" was not found.")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message.toStdString());
+    QDir(path(QStringLiteral("program folder"))).removeRecursively();
+    QDir(path(QStringLiteral("bin"))).removeRecursively();
+    prepareViewer(c.jar, c.java);
+    errors.clear();
+    chooser.openAnswers = {file};
+    bool openAfterOk = false;
+    whenFileWindowShown([&](quarnel::TForm11& d) {
+      d.Button1->click();
+      d.Button2->click();
+      openAfterOk = d.isVisible();
+    });
+    window->FromcifFile1->trigger();
+    EXPECT_EQ(errors, QStringList{c.message});
+    EXPECT_TRUE(openAfterOk);
+    EXPECT_EQ(form11->result(), int(QDialog::Rejected));
+  }
 }
 
 } // namespace

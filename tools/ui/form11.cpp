@@ -1,12 +1,69 @@
 #include "tools/ui/form11.h"
 
+#include "editor/ui/arqdata.h"
+#include "platform/ui/error_box.h"
+#include "platform/ui/file_chooser.h"
+#include "tools/core/structure_viewer.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
 namespace quarnel {
 
 TForm11* Form11 = nullptr;
 
+namespace {
+const QString kCifFilter = QStringLiteral("cif (*.cif);;all files (*)");
+
+QPushButton* makeButton(QWidget* parent, const char* name, const QString& text, QRect geometry) {
+  auto* button = new QPushButton(text, parent);
+  button->setObjectName(QString::fromLatin1(name));
+  button->setAutoDefault(false);
+  button->setGeometry(geometry);
+  return button;
+}
+} // namespace
+
 TForm11::TForm11() {
   setWindowTitle(QStringLiteral("Jmol"));
   resize(498, 176);
+  Label1 = new QLabel(QStringLiteral("Choose the cif File:"), this);
+  Label1->setObjectName(QStringLiteral("Label1"));
+  Label1->setGeometry(24, 24, 200, 17);
+  // Shows the chosen file; only "File.." fills it.
+  Edit1 = new QLineEdit(this);
+  Edit1->setObjectName(QStringLiteral("Edit1"));
+  Edit1->setReadOnly(true);
+  Edit1->setEnabled(false);
+  Edit1->setGeometry(24, 48, 353, 24);
+  Button1 = makeButton(this, "Button1", QStringLiteral("File.."), QRect(392, 46, 81, 28));
+  Button2 = makeButton(this, "Button2", QStringLiteral("OK"), QRect(144, 112, 89, 33));
+  Button2->setEnabled(false);
+  Button3 = makeButton(this, "Button3", QStringLiteral("Cancel"), QRect(264, 112, 89, 33));
+
+  auto on = [this](void (TForm11::*handler)()) {
+    return [this, handler] { platform::guarded([this, handler] { (this->*handler)(); }); };
+  };
+  connect(Button1, &QPushButton::clicked, this, on(&TForm11::Button1Click));
+  connect(Button2, &QPushButton::clicked, this, on(&TForm11::Button2Click));
+  connect(Button3, &QPushButton::clicked, this, on(&TForm11::Button3Click));
 }
+
+void TForm11::Button1Click() {
+  const QString path = platform::chooseOpenFile(this, QString(), QString(), kCifFilter);
+  if (!path.isEmpty()) Edit1->setText(path);
+  Button2->setEnabled(!Edit1->text().isEmpty());
+}
+
+void TForm11::Button2Click() {
+  // The window stays open when the viewer cannot be started, so that the
+  // message can be acted on or the window cancelled.
+  StartStructureViewer(formdata->Edit12->text(), Edit1->text(), QDir::currentPath());
+  accept();
+}
+
+void TForm11::Button3Click() { reject(); }
 
 } // namespace quarnel

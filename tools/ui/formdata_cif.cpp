@@ -1,16 +1,17 @@
-// The main window's two CIF handlers: "Import phase from CIF" on page
-// "Phases", which adds one phase with its atoms as "Add new phase" adds an
-// empty one, and Run > Jmol > Interface, which writes the chosen phase as
-// "temp.cif" in the current folder and starts the structure viewer on it.
+// The main window's CIF handlers: "Import phase from CIF" on page "Phases",
+// which adds one phase with its atoms as "Add new phase" adds an empty one;
+// Run > Jmol > Interface, which writes the chosen phase as "temp.cif" in the
+// current folder and starts the structure viewer on it; and Run > Jmol >
+// "From cif File...", whose window starts the viewer on a chosen file.
 #include "editor/core/document.h"
 #include "editor/core/text_convert.h"
 #include "editor/ui/arqdata.h"
-#include "platform/core/process_start.h"
-#include "platform/core/program_folder.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/file_chooser.h"
 #include "platform/ui/modal.h"
 #include "tools/core/phase_cif.h"
+#include "tools/core/structure_viewer.h"
+#include "tools/ui/form11.h"
 #include "tools/ui/form12.h"
 
 #include <QAction>
@@ -18,7 +19,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -37,13 +37,6 @@ const QString kCifFilter = QStringLiteral(
 int selectedRowOf(const QListWidget* list) {
   const QList<QListWidgetItem*> items = list->selectedItems();
   return items.isEmpty() ? -1 : list->row(items.first());
-}
-
-// The folder of the viewer's archive: the engine path up to its last "/" or
-// "\", or the program folder when the path has neither.
-QString viewerFolder(const QString& enginePath) {
-  const qsizetype cut = std::max(enginePath.lastIndexOf(u'/'), enginePath.lastIndexOf(u'\\'));
-  return cut < 0 ? platform::programFolder() : enginePath.left(cut);
 }
 
 // Unticks the answer box on every way out of the export.
@@ -110,19 +103,16 @@ void Tformdata::Interface1Click() {
     throw EditorError(QStringLiteral("Cannot write the file \"%1\": %2").arg(cifPath, out.errorString()));
   if (phase == nullptr) return;
 
-  const QString jar = viewerFolder(Edit12->text()) + QStringLiteral("/Jmol.jar");
-  if (!QFileInfo::exists(jar))
-    throw EditorError(QStringLiteral("The structure viewer \"%1\" was not found.").arg(jar));
-  const QString problem = platform::startDetached(
-      QStringLiteral("java"), {QStringLiteral("-jar"), jar, QStringLiteral("temp.cif")},
-      QDir::currentPath());
-  if (!problem.isEmpty()) throw EditorError(problem);
+  StartStructureViewer(Edit12->text(), QStringLiteral("temp.cif"), QDir::currentPath());
 }
+
+void Tformdata::FromcifFile1Click() { platform::runModal(*Form11); }
 
 void Tformdata::connectCifHandlers() {
   auto on = [](auto&& fn) { return [fn]() { platform::guarded(fn); }; };
   connect(Button24, &QPushButton::clicked, this, on([this] { Button24Click(); }));
   connect(Interface1, &QAction::triggered, this, on([this] { Interface1Click(); }));
+  connect(FromcifFile1, &QAction::triggered, this, on([this] { FromcifFile1Click(); }));
 }
 
 } // namespace quarnel
