@@ -208,6 +208,7 @@ Tformdata::Tformdata(QWidget* owner) : QMainWindow(owner) {
   buildPageICF();
   buildHidden();
   buildMenus();
+  buildEngineRunControls();
   // Check boxes and radio buttons one text line high, so that the pages hold
   // their many options at the window's fixed size.
   for (QCheckBox* box : findChildren<QCheckBox*>()) box->setMaximumHeight(16);
@@ -1400,7 +1401,7 @@ void Tformdata::buildMenus() {
   action(Plot1, QM_NM(Fromthelastdata1), QStringLiteral("From the last data"));
   action(Plot1, QM_NM(FromtheFile1), QStringLiteral("From the File..."));
   action(Plot1, QM_NM(WilliamsonHallPlot1), QStringLiteral("Williamson-Hall Plot..."));
-  action(RunMenu, QM_NM(RunPlivor1), QStringLiteral("&Plivor..."));
+  action(RunMenu, QM_NM(RunPlivor1), QStringLiteral("Pl&ivor..."));
   action(RunMenu, QM_NM(Scherrer1), QStringLiteral("Scherrer..."));
   action(RunMenu, QM_NM(WilliamsonHall1), QStringLiteral("Williamson-Hall..."));
   Jmol1 = RunMenu->addMenu(QStringLiteral("Jmol"));
@@ -1443,6 +1444,7 @@ void Tformdata::connectHandlers() {
   connectOptionalPage();
   connectLists();
   connectScherrer();
+  connectEngineRuns();
 }
 
 } // namespace quarnel

@@ -144,6 +144,14 @@ public:
   void Button3Click();
   // Run > "Scherrer...": the crystallite-size report (formdata_scherrer.cpp).
   void Scherrer1Click();
+  // Engine runs and the plotter start (tools/ui/formdata_engine.cpp).
+  void FromthisFile1Click(); // Run > TARQ > "Interface": the open document
+  void FromtheFile2Click();  // Run > TARQ > "From the File...": chosen files
+  void RunPlivor1Click();    // Run > "Plivor...": the plotter, waited for
+  // Shows "screen.dat" of `folder` (empty, or ending in "/") in the log panel
+  // Memo2 and opens the panel; a file that cannot be opened leaves the panel
+  // as it was.
+  void ShowScreenOutput(const QString& folder);
   // The lines of Memo1 as the file holds them: Latin-1, each ended by CR LF.
   QByteArray memoFileBytes() const;
 
@@ -213,6 +221,9 @@ public:
   QLabel *Label138 = nullptr, *maxs = nullptr;
   QPushButton* Button26 = nullptr;
   QPlainTextEdit* Memo2 = nullptr;
+  // Shown while the engine runs: what runs, and the button that stops it.
+  QLabel* LabelRunning = nullptr;
+  QPushButton* ButtonStop = nullptr;
 
   // Page "Main".
   QLineEdit* Ititle = nullptr;
@@ -401,6 +412,8 @@ private:
   std::array<QLineEdit*, 9> scatteringCoefficientEdits() const;
   void connectLists();
   void connectScherrer();
+  void buildEngineRunControls();
+  void connectEngineRuns();
   void storePhaseKeepingAtomCount(int phase);
   // The Refine boxes and multiplier boxes of page "Phases" after an atom's
   // flags and multipliers; no Refine handler runs.

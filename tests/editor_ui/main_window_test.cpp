@@ -564,7 +564,7 @@ TEST_F(MainWindow, StartsWithMenuAndWelcomeTextsOnly) {
   EXPECT_EQ(window->RunTARQ1->title(), "TARQ");
   EXPECT_EQ(window->Plot1->title(), "Plot");
   EXPECT_EQ(window->Jmol1->title(), "Jmol");
-  EXPECT_EQ(window->RunPlivor1->text(), "&Plivor...");
+  EXPECT_EQ(window->RunPlivor1->text(), "Pl&ivor...");
   EXPECT_EQ(window->OpenDialog1.filter,
             "Input Control Files (*.in; *.icf)|*.in;*.icf|All Files|*.*");
   EXPECT_EQ(window->SaveDialog1.defaultSuffix, "in");

@@ -1,12 +1,124 @@
 #include "tools/ui/form4.h"
 
+#include "editor/core/number_text.h"
+#include "editor/ui/arqdata.h"
+#include "platform/ui/error_box.h"
+#include "platform/ui/file_chooser.h"
+#include "tools/ui/dialog_controls.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <algorithm>
+#include <tuple>
+
 namespace quarnel {
 
 TForm4* Form4 = nullptr;
 
+namespace {
+const QString kDataFilter = QStringLiteral(
+    "dat (*.dat);;txt (*.txt);;All Suported Files (*.dat *.txt);;All Files (*)");
+const QString kInputFilter = QStringLiteral(
+    "IN (*.in);;ICF (*.icf);;txt (*.txt);;dat (*.dat);;"
+    "All Suported Files (*.icf *.in *.txt *.dat);;All Files (*)");
+const QString kOutputFilter = QStringLiteral("OUT (*.out)");
+} // namespace
+
 TForm4::TForm4() {
+  using namespace dialogs;
   setWindowTitle(QStringLiteral("Run TARQ From FIle - Input Data"));
-  resize(500, 294);
+
+  Label1 = makeLabel(this, "Label1", QStringLiteral("Choose the Data File:"));
+  Edit1 = makePathBox(this, "Edit1");
+  Button1 = makeButton(this, "Button1", QStringLiteral("File.."));
+  Label2 = makeLabel(this, "Label2", QStringLiteral("Choose the Input File:"));
+  Edit2 = makePathBox(this, "Edit2");
+  Button4 = makeButton(this, "Button4", QStringLiteral("File.."));
+  Label3 = makeLabel(this, "Label3", QStringLiteral("Choose the Output File:"));
+  Edit3 = makePathBox(this, "Edit3");
+  Button7 = makeButton(this, "Button7", QStringLiteral("File.."));
+  Button2 = makeButton(this, "Button2", QStringLiteral("OK"));
+  Button2->setEnabled(false);
+  Button3 = makeButton(this, "Button3", QStringLiteral("Cancel"));
+  Label1->setBuddy(Edit1);
+  Label2->setBuddy(Edit2);
+  Label3->setBuddy(Edit3);
+
+  auto* layout = new QGridLayout(this);
+  layout->setContentsMargins(12, 12, 12, 12);
+  layout->setHorizontalSpacing(8);
+  layout->setVerticalSpacing(6);
+  int row = 0;
+  for (auto [label, edit, button] : {std::tuple{Label1, Edit1, Button1}, std::tuple{Label2, Edit2, Button4},
+                                     std::tuple{Label3, Edit3, Button7}}) {
+    layout->addWidget(label, row++, 0, 1, 2);
+    layout->addWidget(edit, row, 0);
+    layout->addWidget(button, row++, 1);
+  }
+  layout->setColumnStretch(0, 1);
+  layout->setRowStretch(row++, 1);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  buttons->addWidget(Button2);
+  buttons->addWidget(Button3);
+  layout->addLayout(buttons, row, 0, 1, 2);
+  layout->setSizeConstraint(QLayout::SetNoConstraint);
+  // 500 x 294 where the fonts allow; larger fonts make the dialog grow.
+  const QSize least = layout->minimumSize();
+  resize(std::max(500, least.width()), std::max(294, least.height()));
+
+  auto on = [this](void (TForm4::*handler)()) {
+    return [this, handler] { platform::guarded([this, handler] { (this->*handler)(); }); };
+  };
+  connect(Button1, &QPushButton::clicked, this, on(&TForm4::Button1Click));
+  connect(Button4, &QPushButton::clicked, this, on(&TForm4::Button4Click));
+  connect(Button7, &QPushButton::clicked, this, on(&TForm4::Button7Click));
+  connect(Button2, &QPushButton::clicked, this, on(&TForm4::Button2Click));
+  connect(Button3, &QPushButton::clicked, this, on(&TForm4::Button3Click));
+}
+
+void TForm4::enableOk() {
+  Button2->setEnabled(!Edit1->text().isEmpty() && !Edit2->text().isEmpty() &&
+                      !Edit3->text().isEmpty());
+}
+
+void TForm4::Button1Click() {
+  const QString path = platform::chooseOpenFile(this, QString(), QString(), kDataFilter);
+  if (!path.isEmpty()) {
+    formdata->Label190->setText(path);
+    Edit1->setText(path);
+  }
+  enableOk();
+}
+
+void TForm4::Button4Click() {
+  const QString path = platform::chooseOpenFile(this, QString(), QString(), kInputFilter);
+  if (!path.isEmpty()) {
+    formdata->Label191->setText(path);
+    Edit2->setText(path);
+  }
+  enableOk();
+}
+
+void TForm4::Button7Click() {
+  QString path = platform::chooseSaveFile(this, QString(), QString(), kOutputFilter);
+  if (!path.isEmpty()) {
+    // A name without an extension takes the output's own.
+    if (!FileNameOfPath(path).contains(QLatin1Char('.'))) path += QStringLiteral(".out");
+    formdata->Label192->setText(path);
+    Edit3->setText(path);
+  }
+  enableOk();
+}
+
+void TForm4::Button2Click() {
+  formdata->rodar2->setChecked(true);
+  accept();
+}
+
+void TForm4::Button3Click() {
+  formdata->rodar2->setChecked(false);
+  reject();
 }
 
 } // namespace quarnel

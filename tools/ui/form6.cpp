@@ -1,12 +1,74 @@
 #include "tools/ui/form6.h"
 
+#include "editor/ui/arqdata.h"
+#include "platform/ui/error_box.h"
+#include "platform/ui/file_chooser.h"
+#include "tools/ui/dialog_controls.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <algorithm>
+
 namespace quarnel {
 
 TForm6* Form6 = nullptr;
 
 TForm6::TForm6() {
+  using namespace dialogs;
   setWindowTitle(QStringLiteral("Run TARQ From Interface - Input Data"));
-  resize(498, 176);
+
+  Label1 = makeLabel(this, "Label1", QStringLiteral("Choose the Data File:"));
+  Edit1 = makePathBox(this, "Edit1");
+  Button1 = makeButton(this, "Button1", QStringLiteral("File.."));
+  Button2 = makeButton(this, "Button2", QStringLiteral("OK"));
+  Button2->setEnabled(false);
+  Button3 = makeButton(this, "Button3", QStringLiteral("Cancel"));
+  Label1->setBuddy(Edit1);
+
+  auto* layout = new QGridLayout(this);
+  layout->setContentsMargins(12, 12, 12, 12);
+  layout->setHorizontalSpacing(8);
+  layout->setVerticalSpacing(6);
+  layout->addWidget(Label1, 0, 0, 1, 2);
+  layout->addWidget(Edit1, 1, 0);
+  layout->addWidget(Button1, 1, 1);
+  layout->setColumnStretch(0, 1);
+  layout->setRowStretch(2, 1);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  buttons->addWidget(Button2);
+  buttons->addWidget(Button3);
+  layout->addLayout(buttons, 3, 0, 1, 2);
+  layout->setSizeConstraint(QLayout::SetNoConstraint);
+  // 498 x 176 where the fonts allow; larger fonts make the dialog grow.
+  const QSize least = layout->minimumSize();
+  resize(std::max(498, least.width()), std::max(176, least.height()));
+
+  auto on = [this](void (TForm6::*handler)()) {
+    return [this, handler] { platform::guarded([this, handler] { (this->*handler)(); }); };
+  };
+  connect(Button1, &QPushButton::clicked, this, on(&TForm6::Button1Click));
+  connect(Button2, &QPushButton::clicked, this, on(&TForm6::Button2Click));
+  connect(Button3, &QPushButton::clicked, this, on(&TForm6::Button3Click));
+}
+
+void TForm6::Button1Click() {
+  const QString path = platform::chooseOpenFile(this, QString(), QString(), QString());
+  if (!path.isEmpty()) {
+    formdata->Label190->setText(path);
+    Edit1->setText(path);
+  }
+  Button2->setEnabled(!Edit1->text().isEmpty());
+}
+
+void TForm6::Button2Click() {
+  formdata->rodar5->setChecked(true);
+  accept();
+}
+
+void TForm6::Button3Click() {
+  formdata->rodar5->setChecked(false);
+  reject();
 }
 
 } // namespace quarnel

@@ -1,0 +1,263 @@
+// The main window's engine runs and the plotter start: Run > TARQ >
+// "Interface" writes the open document as the next ICF of the run, runs the
+// engine on it and reads it back; Run > TARQ > "From the File..." runs the
+// engine on three chosen files; Run > "Plivor..." runs the plotter on the
+// plot files of the chosen file's folder. Each waits for the program's end
+// while the window stays painted; the engine's standard output and its
+// "screen.dat" show in the log panel Memo2 under the pages.
+#include "editor/core/number_text.h"
+#include "editor/core/text_convert.h"
+#include "editor/ui/arqdata.h"
+#include "platform/core/process_start.h"
+#include "platform/ui/error_box.h"
+#include "platform/ui/file_chooser.h"
+#include "platform/ui/modal.h"
+#include "tools/core/engine_run.h"
+#include "tools/core/screen_output.h"
+#include "tools/ui/form4.h"
+#include "tools/ui/form6.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+namespace quarnel {
+
+namespace {
+
+using End = platform::WaitedProgram::End;
+
+// The log panel's height: the pages, the strip under them and the panel.
+constexpr int kClientHeightWithLog = 630;
+
+// The answer box is clear between uses, whatever way the handler ends.
+struct ClearAnswer {
+  QCheckBox* box;
+  ~ClearAnswer() { box->setChecked(false); }
+};
+
+// A file as it stood before a run, to tell afterwards whether the run wrote
+// it: a "screen.dat" left by an earlier run is not this run's output.
+struct FileState {
+  bool exists = false;
+  QDateTime modified;
+  QByteArray bytes;
+};
+
+FileState stateOf(const QString& path) {
+  FileState state;
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return state;
+  state.exists = true;
+  state.modified = QFileInfo(path).lastModified();
+  state.bytes = file.readAll();
+  return state;
+}
+
+bool writtenSince(const FileState& before, const QString& path) {
+  const FileState after = stateOf(path);
+  return after.exists &&
+         (!before.exists || after.modified != before.modified || after.bytes != before.bytes);
+}
+
+// The main window while an outside program runs: the File and Run menus are
+// disabled, the strip under the pages says what runs and, for the engine,
+// shows the button that stops it. Everything goes back on every way out.
+class WindowWhileRunning {
+public:
+  WindowWhileRunning(Tformdata& window, const QString& text, platform::WaitedProgram* stoppable)
+      : window_(window) {
+    for (QMenu* menu : {window.FileMenu, window.RunMenu}) menu->menuAction()->setEnabled(false);
+    if (!text.isEmpty()) {
+      window.LabelRunning->setText(text);
+      window.LabelRunning->show();
+    }
+    if (stoppable) {
+      stop_ = QObject::connect(window.ButtonStop, &QPushButton::clicked, window.ButtonStop,
+                               [stoppable] { stoppable->stop(); });
+      window.ButtonStop->show();
+    }
+  }
+  ~WindowWhileRunning() {
+    QObject::disconnect(stop_);
+    window_.ButtonStop->hide();
+    window_.LabelRunning->hide();
+    window_.LabelRunning->clear();
+    for (QMenu* menu : {window_.FileMenu, window_.RunMenu}) menu->menuAction()->setEnabled(true);
+  }
+  WindowWhileRunning(const WindowWhileRunning&) = delete;
+  WindowWhileRunning& operator=(const WindowWhileRunning&) = delete;
+
+private:
+  Tformdata& window_;
+  QMetaObject::Connection stop_;
+};
+
+// Runs an outside program in the current folder and waits for its end with
+// the window painted. With `toLogPanel`, the panel opens emptied once the
+// program has started and shows its standard output line by line as it
+// comes; the Stop button then ends it. A program that cannot start raises
+// the message that names it, and nothing of the window changes.
+End runAndWait(Tformdata& window, const QString& programFile, const QStringList& arguments,
+               const QString& runningText, bool toLogPanel) {
+  platform::WaitedProgram program;
+  OutputLineSplitter splitter;
+  platform::WaitedProgram::OutputSink sink;
+  if (toLogPanel) {
+    sink = [&window, &splitter](const QByteArray& bytes) {
+      for (const QString& line : splitter.add(bytes)) window.Memo2->appendPlainText(line);
+    };
+  }
+  const QString problem = program.start(programFile, arguments, QDir::currentPath(), sink);
+  if (!problem.isEmpty()) throw EditorError(problem);
+  if (toLogPanel) {
+    window.Memo2->clear();
+    window.setClientHeight(kClientHeightWithLog);
+    window.Button26->show();
+  }
+  const End end = [&] {
+    const WindowWhileRunning busy(window, runningText, toLogPanel ? &program : nullptr);
+    return program.wait();
+  }();
+  if (toLogPanel)
+    for (const QString& line : splitter.finish()) window.Memo2->appendPlainText(line);
+  return end;
+}
+
+QString screenFileOf(const QString& folder) { return folder + QStringLiteral("screen.dat"); }
+
+} // namespace
+
+void Tformdata::ShowScreenOutput(const QString& folder) {
+  QFile file(screenFileOf(folder));
+  if (!file.open(QIODevice::ReadOnly)) return;
+  const QByteArray bytes = file.readAll();
+  file.close();
+  Memo2->setPlainText(ScreenOutputLines(bytes).join(QLatin1Char('\n')));
+  setClientHeight(kClientHeightWithLog);
+  Button26->show();
+}
+
+// ---- Run > TARQ > "Interface" ----------------------------------------------------------
+
+void Tformdata::FromthisFile1Click() {
+  if (Form6 == nullptr) return; // not made yet: nothing to ask with
+  const ClearAnswer clear{rodar5};
+  platform::runModal(*Form6);
+  if (!rodar5->isChecked()) return;
+  const std::optional<QString> runName = NextRunFileName(currentFileName);
+  if (!runName) return;
+
+  // An engine that cannot be started is named before anything is written.
+  const QString enginePath = Edit12->text();
+  if (const QString problem = platform::planLaunch(enginePath, {}).problem; !problem.isEmpty())
+    throw EditorError(problem);
+  // The data file this dialog shows, not one chosen in another dialog.
+  const QString dataPath = Form6->Edit1->text();
+
+  // What the user typed on the pages belongs in the ICF: the read-back after
+  // the run replaces the pages with what the file holds. Storing it is no
+  // commit of the caption's.
+  const QString caption = windowTitle();
+  CommitEdits();
+  setWindowTitle(caption);
+  WriteICF();
+  const QString icfPath = FolderOfPath(Label194->text()) + *runName;
+  saveMemo(icfPath);
+
+  const QString outputPath = RunOutputPath(icfPath);
+  const QString outputFolder = FolderOfPath(outputPath);
+  const FileState screenBefore = stateOf(screenFileOf(outputFolder));
+  const End end = runAndWait(*this, enginePath, EngineArguments(dataPath, icfPath, outputPath),
+                             QStringLiteral("TARQ is running: %1").arg(*runName), true);
+  // A stopped run leaves the document, its name and the caption as they were.
+  if (end == End::Stopped) return;
+  if (writtenSince(screenBefore, screenFileOf(outputFolder))) ShowScreenOutput(outputFolder);
+  if (end == End::Crashed)
+    throw EditorError(QStringLiteral("TARQ ended abnormally; \"%1\" was not read back.").arg(icfPath));
+
+  // The document becomes the one the engine left in the ICF; a file that
+  // cannot be read leaves the document as it was.
+  setActivePage(TabSheet1);
+  ReadICF(icfPath);
+  {
+    const QSignalBlocker quiet(ComboBox1);
+    ComboBox1->setCurrentIndex(-1);
+    ComboBox1->setCurrentText(QString());
+  }
+  profilePhaseIndex = -1;
+  shownProfilePhaseIndex = -1;
+  WriteICF();
+  UpdateCodewordLabels();
+}
+
+// ---- Run > TARQ > "From the File..." ---------------------------------------------------
+
+void Tformdata::FromtheFile2Click() {
+  if (Form4 == nullptr) return; // not made yet: nothing to ask with
+  const ClearAnswer clear{rodar2};
+  platform::runModal(*Form4);
+  if (!rodar2->isChecked()) return;
+  // The files this dialog shows.
+  const QString dataPath = Form4->Edit1->text();
+  const QString icfPath = Form4->Edit2->text();
+  const QString outputPath = Form4->Edit3->text();
+
+  const QString outputFolder = FolderOfPath(outputPath);
+  const FileState screenBefore = stateOf(screenFileOf(outputFolder));
+  const End end = runAndWait(*this, Edit12->text(), EngineArguments(dataPath, icfPath, outputPath),
+                             QStringLiteral("TARQ is running: %1").arg(FileNameOfPath(icfPath)),
+                             true);
+  if (end == End::Stopped) return;
+  if (writtenSince(screenBefore, screenFileOf(outputFolder))) ShowScreenOutput(outputFolder);
+  if (end == End::Crashed) throw EditorError(QStringLiteral("TARQ ended abnormally."));
+}
+
+// ---- Run > "Plivor..." --------------------------------------------------------------------
+
+void Tformdata::RunPlivor1Click() {
+  const QString plotterPath = FolderOfPath(Edit12->text()) + QStringLiteral("PLIVOR.exe");
+  // The chosen file is not passed on: confirming it makes its folder the
+  // current one, where the plotter finds "plotinfo" and "pltinfo.bin".
+  const QString chosen =
+      platform::chooseOpenFile(this, QString(), OpenDialog3.initialFolder, QString());
+  if (chosen.isEmpty()) return;
+  runAndWait(*this, plotterPath, PlotterArguments(), QString(), false);
+  Edit11->setText(PlotterCommandText(plotterPath));
+}
+
+// ---- controls and wiring ----------------------------------------------------------------
+
+void Tformdata::buildEngineRunControls() {
+  // In the strip under the pages, between the parameter count and "X".
+  LabelRunning = new QLabel(client());
+  LabelRunning->setObjectName(QStringLiteral("LabelRunning"));
+  LabelRunning->setGeometry(250, 384, 340, 16);
+  LabelRunning->hide();
+  ButtonStop = new QPushButton(QStringLiteral("Stop TARQ"), client());
+  ButtonStop->setObjectName(QStringLiteral("ButtonStop"));
+  ButtonStop->setAutoDefault(false);
+  ButtonStop->setGeometry(598, 384, 96, 16);
+  ButtonStop->hide();
+}
+
+void Tformdata::connectEngineRuns() {
+  auto on = [this](void (Tformdata::*handler)()) {
+    return [this, handler] { platform::guarded([this, handler] { (this->*handler)(); }); };
+  };
+  connect(FromthisFile1, &QAction::triggered, this, on(&Tformdata::FromthisFile1Click));
+  connect(FromtheFile2, &QAction::triggered, this, on(&Tformdata::FromtheFile2Click));
+  connect(RunPlivor1, &QAction::triggered, this, on(&Tformdata::RunPlivor1Click));
+}
+
+} // namespace quarnel
