@@ -345,6 +345,21 @@ TEST_F(EngineRunWindow, AnEngineThatCannotRunIsNamedAndChangesNothing) {
   }
 }
 
+TEST_F(EngineRunWindow, AnIcfThatCannotBeWrittenStopsTheRunAndKeepsTheName) {
+  openCopy(QStringLiteral("two_phases.in"), QStringLiteral("al2o3.in"));
+  // The current ICF's folder is gone: the run's ICF has nowhere to go.
+  const QString gone = path(QStringLiteral("gone folder/al2o3.in"));
+  window->Label194->setText(gone);
+  const DocumentState before = documentState();
+  confirmInterfaceRun(data);
+  window->FromthisFile1->trigger();
+  EXPECT_EQ(errors, QStringList{QStringLiteral("Cannot create file ") +
+                                path(QStringLiteral("gone folder/al2o3_a.in"))});
+  EXPECT_EQ(documentState(), before);
+  EXPECT_EQ(linesOf(record), QStringList{"<missing>"});
+  EXPECT_FALSE(window->rodar5->isChecked());
+}
+
 TEST_F(EngineRunWindow, AWindowsEngineRunsThroughWine) {
   openCopy(QStringLiteral("two_phases.in"), QStringLiteral("al2o3.in"));
   writeFile(engine, QByteArray("MZ\x90\x00 a Windows program", 22));
