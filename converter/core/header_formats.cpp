@@ -172,11 +172,13 @@ void readUxdDate(const std::string& raw, TScan& scan) {
 // The layout in which every count follows its angle on a line of its own
 // (after "_2THETACOUNTS"): the angles must lie on the header's scan, start
 // plus a whole number of steps, within half a step; the start is the header's
-// or, when it has none, the first angle.
+// or, when it has none, the first angle. A line with ";" in its first column
+// is a comment, here as in the header.
 bool readAngleCountPairs(TextReader& in, TScan& scan, bool startGiven, std::vector<float>& counts) {
   if (!usableStep(scan.Step)) return false;
   while (!in.atEnd()) {
     const std::string line = in.readLine();
+    if (line.starts_with(';')) continue;
     const std::vector<std::string_view> tokens = leadingTokens(line, 2);
     if (tokens.empty()) continue;
     if (tokens.size() < 2) return false;
@@ -263,6 +265,21 @@ bool ReadBrukerUxd(const QString& fileName, TScan& scan) {
   });
 }
 
+namespace {
+
+// The start angle in the seven columns 10 to 16 of the "_2THETA =" line,
+// right-justified with as many decimals (at most four) as fit: readers that
+// take the start from those columns get it whole.
+std::string twoThetaColumns(long double start) {
+  for (int decimals = 4; decimals > 0; --decimals) {
+    std::string text = formatReal(start, 7, decimals);
+    if (text.size() <= 7) return text;
+  }
+  return formatReal(start, 7, 0);
+}
+
+} // namespace
+
 std::string composeBrukerUxd(const TScan& scan) {
   const WriteRange range = writeRange(scan);
   const int decimals = angleDecimals(range.firstAngle, scan.Step, range.count, 4);
@@ -285,10 +302,16 @@ std::string composeBrukerUxd(const TScan& scan) {
   }
   if (scan.KV > 0) out.text("_KV=").integer(scan.KV, 0).lineEnd();
   if (scan.MA > 0) out.text("_MA=").integer(scan.MA, 0).lineEnd();
+  // The range header. "_DRIVE" is what general readers look for to know a
+  // range; "_2THETA" and "_STEPCOUNT" hold the start and the number of points
+  // in the columns that readers taking fixed columns expect.
+  out.text("_DRIVE='COUPLED'").lineEnd();
   out.text(scan.ScanMode == 1 ? "_STEPMODE='C'" : "_STEPMODE='S'").lineEnd();
   out.text("_START=").real(range.firstAngle, 0, decimals).lineEnd();
+  out.text("_2THETA =").text(twoThetaColumns(range.firstAngle)).lineEnd();
   out.text("_STEPSIZE=").real(scan.Step, 0, decimals).lineEnd();
   out.text("_STEPTIME=").real(scan.StepTime, 0, 2).lineEnd();
+  out.text("_STEPCOUNT = ").integer(range.count, 0).lineEnd();
   out.text("_COUNTS").lineEnd();
   writeCounts(out, scan, range, 8, 8);
   return out.bytes();

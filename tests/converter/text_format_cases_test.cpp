@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -465,6 +466,18 @@ TEST(UxdReader, AngleAndCountPairs) {
   EXPECT_EQ(r.scan.Counts, (std::vector<float>{1, 2, 3}));
 }
 
+// A real instrument file may hold comment lines among its angle and count
+// pairs; they are passed over as in the header.
+TEST(UxdReader, CommentLinesAmongAngleAndCountPairs) {
+  TScan s;
+  ASSERT_TRUE(ReadBrukerUxd(testing::fixturePath("comment_pairs.uxd"), s));
+  EXPECT_EQ(s.Sample, "Corundum");
+  EXPECT_EQ(s.Start, 25.0);
+  EXPECT_EQ(s.Step, 0.02);
+  EXPECT_EQ(s.Counts, (std::vector<float>{410, 415, 1203, 398, 0}));
+  EXPECT_DOUBLE_EQ(s.Finish, 25.08);
+}
+
 TEST(UxdReader, Rejections) {
   std::string many = "_STEPSIZE=0.01\r\n_COUNTS\r\n";
   for (int i = 0; i < 70000; ++i) many += "1\r\n";
@@ -480,6 +493,7 @@ TEST(UxdReader, Rejections) {
       {"pairs without a step", "_2THETACOUNTS\r\n1.0 5\r\n1.1 6\r\n"},
       {"pair with text", "_STEPSIZE=0.1\r\n_2THETACOUNTS\r\n1.0 5\r\n1.1 x\r\n"},
       {"text count", "_STEPSIZE=0.01\r\n_COUNTS\r\n1 x\r\n"},
+      {"indented \";\" is no comment", "_STEPSIZE=0.1\r\n_2THETACOUNTS\r\n1.0 5\r\n ; x\r\n1.1 6\r\n"},
       {"zero step", "_STEPSIZE=0\r\n_COUNTS\r\n1 2\r\n"},
       {"empty file", ""},
   };
@@ -536,6 +550,87 @@ TEST(UxdWriter, DateLineOnlyForARealDate) {
     } else {
       EXPECT_EQ(text.find("_DATEMEASURED"), std::string::npos) << text;
     }
+  }
+}
+
+// The value in columns `first` to `last` (from 1) of the line that begins
+// with `key` and a blank or "=", as a reader taking fixed columns sees it.
+std::string columnsOf(const std::string& text, const std::string& key, std::size_t first, std::size_t last) {
+  std::size_t at = 0;
+  while ((at = text.find(key, at)) != std::string::npos) {
+    const bool lineStart = at == 0 || text[at - 1] == '\n';
+    const char next = at + key.size() < text.size() ? text[at + key.size()] : '\0';
+    if (lineStart && (next == ' ' || next == '=')) break;
+    at += key.size();
+  }
+  if (at == std::string::npos) return "(no " + key + " line)";
+  const std::string line = text.substr(at, text.find("\r\n", at) - at);
+  return first > line.size() ? std::string() : line.substr(first - 1, last - first + 1);
+}
+
+double numberOf(const std::string& columns) {
+  const std::vector<std::string> fields = blankFields(columns);
+  if (fields.size() != 1) return -1;
+  const RealConversion c = convertReal(fields[0]);
+  return c.errorPos == 0 ? c.value : -1;
+}
+
+// The range header holds the drive, the start in columns 10-16 of "_2THETA"
+// and the number of points in columns 13-19 of "_STEPCOUNT" (the step stays
+// in columns 12-20 of "_STEPSIZE"), for readers that take those columns; the
+// file still reads back with its own points.
+TEST(UxdWriter, RangeHeaderForReadersOfFixedColumns) {
+  struct Case {
+    double start, step;
+    int points, first, last;
+    const char* header; // from _DRIVE to _COUNTS
+    double columnStart;
+  };
+  const Case cases[] = {
+      {5.0, 0.02, 3901, 1, 3901,
+       "_DRIVE='COUPLED'\r\n_STEPMODE='S'\r\n_START=5.0000\r\n_2THETA = 5.0000\r\n_STEPSIZE=0.0200\r\n"
+       "_STEPTIME=1.00\r\n_STEPCOUNT = 3901\r\n_COUNTS\r\n",
+       5.0},
+      // A written range from the second point: its own start and count.
+      {22.0, 0.0025, 40, 2, 13,
+       "_DRIVE='COUPLED'\r\n_STEPMODE='S'\r\n_START=22.0025\r\n_2THETA =22.0025\r\n_STEPSIZE=0.0025\r\n"
+       "_STEPTIME=1.00\r\n_STEPCOUNT = 12\r\n_COUNTS\r\n",
+       22.0025},
+      {100.5, 0.05, 1000, 1, 1000,
+       "_DRIVE='COUPLED'\r\n_STEPMODE='S'\r\n_START=100.5000\r\n_2THETA =100.500\r\n_STEPSIZE=0.0500\r\n"
+       "_STEPTIME=1.00\r\n_STEPCOUNT = 1000\r\n_COUNTS\r\n",
+       100.5},
+      // Rounded to four decimals the start would need eight columns.
+      {99.99996, 0.02, 65535, 1, 65535,
+       "_DRIVE='COUPLED'\r\n_STEPMODE='S'\r\n_START=99.99996\r\n_2THETA =100.000\r\n_STEPSIZE=0.02000\r\n"
+       "_STEPTIME=1.00\r\n_STEPCOUNT = 65535\r\n_COUNTS\r\n",
+       100.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.start);
+    std::vector<float> counts(static_cast<std::size_t>(c.points));
+    for (std::size_t i = 0; i < counts.size(); ++i) counts[i] = static_cast<float>((i * 37) % 5000);
+    TScan s = quartzScan(counts);
+    s.Start = c.start;
+    s.Step = c.step;
+    s.Finish = s.Start + (s.Points - 1) * s.Step;
+    s.FirstIndex = c.first;
+    s.LastIndex = c.last;
+    const std::string text = composeBrukerUxd(s);
+    EXPECT_NE(text.find(c.header), std::string::npos) << text.substr(0, 400);
+    // Keys written before stay.
+    EXPECT_TRUE(text.starts_with("_SAMPLE='Quartz'\r\n_ANODE='Cu'\r\n_WL1=1.54056\r\n")) << text.substr(0, 200);
+
+    EXPECT_EQ(numberOf(columnsOf(text, "_2THETA", 10, 16)), c.columnStart);
+    EXPECT_EQ(numberOf(columnsOf(text, "_STEPCOUNT", 13, 19)), c.last - c.first + 1);
+    EXPECT_NEAR(numberOf(columnsOf(text, "_STEPSIZE", 12, 20)), c.step, 1e-12);
+
+    const Read r = readBytes(ReadBrukerUxd, text);
+    ASSERT_TRUE(r.ok);
+    ASSERT_EQ(r.scan.Points, c.last - c.first + 1);
+    EXPECT_NEAR(r.scan.Start, c.start + (c.first - 1) * c.step, 1e-9);
+    EXPECT_EQ(r.scan.Step, c.step);
+    EXPECT_TRUE(std::equal(r.scan.Counts.begin(), r.scan.Counts.end(), s.Counts.begin() + (c.first - 1)));
   }
 }
 

@@ -76,8 +76,8 @@ TEST(TextLayoutReview, FullLastCountLineEndsWithItsLineEnd) {
        mdiTitle + "10.000 0.020 1.00 CU 1.54056 10.160 9\r\n" + countRun(100, 8, 8) + "\r\n     108"},
       {"Bruker UXD", composeBrukerUxd, 8, 0,
        "_SAMPLE='Quartz'\r\n_ANODE='Cu'\r\n_WL1=1.54056\r\n_WL2=1.54433\r\n_WLRATIO=0.50000\r\n"
-       "_DATEMEASURED='23-Jul-1998 14:05:00'\r\n_STEPMODE='S'\r\n_START=10.0000\r\n_STEPSIZE=0.0200\r\n"
-       "_STEPTIME=1.00\r\n_COUNTS\r\n" +
+       "_DATEMEASURED='23-Jul-1998 14:05:00'\r\n_DRIVE='COUPLED'\r\n_STEPMODE='S'\r\n_START=10.0000\r\n"
+       "_2THETA =10.0000\r\n_STEPSIZE=0.0200\r\n_STEPTIME=1.00\r\n_STEPCOUNT = 8\r\n_COUNTS\r\n" +
            countRun(100, 8, 8) + "\r\n"},
   };
   for (const Case& c : cases) {

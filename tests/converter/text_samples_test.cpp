@@ -125,11 +125,7 @@ TEST(TextSamples, XyconvReadsWhatWeWrite) {
     SCOPED_TRACE(c.type);
     ScratchDir dir;
     c.write(dir.path("out"), s);
-    std::string bytes = dir.bytesOf("out");
-    // xyconv takes a UXD file only with a "_DRIVE" line, which the format
-    // does not ask for.
-    if (std::string(c.type) == "uxd") bytes = "_DRIVE='COUPLED'\r\n" + bytes;
-    const std::vector<Point> theirs = xyconvPoints(xyconv, c.type, dir.file("for-xyconv", bytes));
+    const std::vector<Point> theirs = xyconvPoints(xyconv, c.type, dir.path("out"));
     ASSERT_EQ(theirs.size(), s.Points);
     for (int i = 0; i < s.Points; ++i) {
       ASSERT_NEAR(theirs[i].angle, angleOf(s, i), 1e-6) << "point " << i + 1;
