@@ -2,8 +2,13 @@
 // DiffracPlus RAW to ASCII and ASCII to DiffracPlus RAW, through the real
 // readers, writers and file system. Reported as files per second.
 //
-// With QM_BENCH_BATCH_DIR set, the input files are made there (and kept), so
-// that bench/batch_vs_xyconv.sh can time xyconv over the same files.
+// With QM_BENCH_BATCH_DIR set, the input files are made there (and kept).
+//
+// With QM_BENCH_BATCH_INPUTS naming a folder of input files and
+// QM_BENCH_BATCH_OUTPUT an empty folder, BM_BatchFolder converts every file of
+// the first (DiffracPlus RAW when its name ends in ".raw", else ASCII) to
+// ASCII into the second, once: bench/batch_vs_xyconv.sh times it beside xyconv
+// over the same files.
 #include "converter/core/batch.h"
 #include "converter/core/binary_formats.h"
 #include "converter/core/column_formats.h"
@@ -123,6 +128,51 @@ void BM_BatchRawToAscii(benchmark::State& state) {
 void BM_BatchAsciiToRaw(benchmark::State& state) {
   runBatchBench(state, ReaderKind::Ascii, WriterKind::DiffracPlusRaw, WriteAscii, ".dat", ".raw", "ascii");
 }
+
+// One batch over the files of QM_BENCH_BATCH_INPUTS into QM_BENCH_BATCH_OUTPUT.
+void BM_BatchFolder(benchmark::State& state) {
+  registerBinaryFormats();
+  registerTextFormats();
+  const QDir inputs(qEnvironmentVariable("QM_BENCH_BATCH_INPUTS"));
+  const QString output = qEnvironmentVariable("QM_BENCH_BATCH_OUTPUT");
+  QStringList files;
+  for (const QString& name : inputs.entryList(QDir::Files, QDir::Name)) files << inputs.filePath(name);
+  if (files.isEmpty() || output.isEmpty()) {
+    state.SkipWithError("no input files or no output folder");
+    return;
+  }
+  const bool raw = files.front().endsWith(QLatin1String(".raw"), Qt::CaseInsensitive);
+  LocalFileSystem fs;
+  Quiet quiet;
+  TScan scan;
+  BatchResult result;
+  for (auto _ : state) {
+    BatchIo io;
+    io.read = readerFor(raw ? ReaderKind::DiffracPlusRaw : ReaderKind::Ascii);
+    io.write = writerFor(WriterKind::Ascii);
+    io.fs = &fs;
+    io.settings = [&] {
+      BatchSettings s;
+      s.outputDir = output;
+      s.extension = QStringLiteral(".dat");
+      return s;
+    };
+    io.cancelRequested = [] { return false; };
+    io.observer = &quiet;
+    result = runBatch(files, scan, io);
+  }
+  if (result.converted != files.size()) state.SkipWithError("not every file was converted");
+  state.counters["files"] = static_cast<double>(result.converted);
+}
+
+const bool folderBenchRegistered = [] {
+  if (!qEnvironmentVariableIsEmpty("QM_BENCH_BATCH_INPUTS"))
+    benchmark::RegisterBenchmark("BM_BatchFolder", BM_BatchFolder)
+        ->Iterations(1)
+        ->UseRealTime()
+        ->Unit(benchmark::kMillisecond);
+  return true;
+}();
 
 } // namespace
 
