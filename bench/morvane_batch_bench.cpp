@@ -75,7 +75,9 @@ struct InputFolder {
   }
 };
 
-QStringList makeInputs(const QString& folder, WriterFn write, const QString& extension) {
+using FileWriter = void (*)(const QString&, const TScan&);
+
+QStringList makeInputs(const QString& folder, FileWriter write, const QString& extension) {
   QDir().mkpath(folder);
   const TScan s = scan5000();
   QStringList files;
@@ -86,7 +88,7 @@ QStringList makeInputs(const QString& folder, WriterFn write, const QString& ext
   return files;
 }
 
-void runBatchBench(benchmark::State& state, ReaderKind reader, WriterKind writer, WriterFn makeInput,
+void runBatchBench(benchmark::State& state, ReaderKind reader, WriterKind writer, FileWriter makeInput,
                    const QString& inputExtension, const QString& outputExtension, const char* subfolder) {
   registerBinaryFormats();
   registerTextFormats();

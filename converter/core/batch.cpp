@@ -60,15 +60,11 @@ QString LocalFileSystem::identity(const QString& path) const {
   return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
 }
 
-void LocalFileSystem::remove(const QString& path) { QFile::remove(path); }
-
-void LocalFileSystem::copyModificationTime(const QString& from, const QString& to) {
-  const QDateTime time = QFileInfo(from).lastModified();
-  if (!time.isValid()) return;
-  QFile out(to);
-  if (!out.open(QIODevice::ReadWrite)) return;
-  out.setFileTime(time, QFileDevice::FileModificationTime);
+void LocalFileSystem::writeFile(const QString& path, std::string_view bytes, const QString& timeOf) {
+  outputs_.write(path, bytes, timeOf);
 }
+
+void LocalFileSystem::flush() { outputs_.flush(); }
 
 QString uniqueOutputName(const QString& plainName, const QString& extension, bool uniqueFile,
                          const QString& suffix, const FileSystem& fs, const QSet<QString>& inputIdentities) {
@@ -90,8 +86,9 @@ void checkBatchSettings(const BatchSettings& settings) {
                      "\"Ensure unique filename\".");
 }
 
-BatchResult runBatch(const QStringList& files, TScan& scan, const BatchIo& io) {
-  BatchResult result;
+namespace {
+
+void convertFiles(const QStringList& files, TScan& scan, const BatchIo& io, BatchResult& result) {
   QSet<QString> inputs;
   for (const QString& f : files) inputs.insert(io.fs->identity(f));
   io.observer->started(static_cast<int>(files.size()));
@@ -125,15 +122,7 @@ BatchResult runBatch(const QStringList& files, TScan& scan, const BatchIo& io) {
       const QString output = uniqueOutputName(plainOutputName(settings.outputDir, name, extension), extension,
                                               settings.uniqueFile, settings.suffix, *io.fs, inputs);
       io.observer->writing(output);
-      const bool existed = io.fs->exists(output);
-      try {
-        io.write(output, scan);
-      } catch (...) {
-        // A file the writer was creating is left half-written: remove it.
-        if (!existed && io.fs->exists(output)) io.fs->remove(output);
-        throw;
-      }
-      if (settings.copyInputDate) io.fs->copyModificationTime(name, output);
+      io.fs->writeFile(output, io.write(output, scan), settings.copyInputDate ? name : QString());
       io.observer->position(static_cast<int>(2 * i));
       scan.freeCounts();
       io.observer->converted(++result.converted);
@@ -143,6 +132,24 @@ BatchResult runBatch(const QStringList& files, TScan& scan, const BatchIo& io) {
       break;
     }
   }
+}
+
+} // namespace
+
+BatchResult runBatch(const QStringList& files, TScan& scan, const BatchIo& io) {
+  BatchResult result;
+  try {
+    convertFiles(files, scan, io, result);
+  } catch (...) {
+    // The files converted before the error are on the disk too; the error
+    // that ended the batch is the one to tell.
+    try {
+      io.fs->flush();
+    } catch (...) {
+    }
+    throw;
+  }
+  io.fs->flush();
   return result;
 }
 

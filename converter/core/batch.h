@@ -7,6 +7,7 @@
 // options of the moment, the progress display and the cancel poll are handed
 // in, so it runs the same under the conversion window and in tests.
 
+#include "converter/core/file_io.h"
 #include "converter/core/format_table.h"
 #include "converter/core/scan.h"
 
@@ -17,6 +18,7 @@
 #include <cstdint>
 #include <functional>
 #include <stdexcept>
+#include <string_view>
 
 namespace morvane {
 
@@ -60,18 +62,27 @@ public:
   // A text equal for two paths of the same file (for comparing an output name
   // with the input files).
   virtual QString identity(const QString& path) const = 0;
-  virtual void remove(const QString& path) = 0;
-  // Gives `to` the modification time of `from`; failures are ignored.
-  virtual void copyModificationTime(const QString& from, const QString& to) = 0;
+  // Creates or replaces the file with the bytes, whole or not at all; with
+  // `timeOf` naming a file, the new file gets that file's modification time
+  // (a time that cannot be read is left out). Throws FileError (file_io.h);
+  // then nothing new stands under the name.
+  virtual void writeFile(const QString& path, std::string_view bytes, const QString& timeOf) = 0;
+  // Returns when every file written so far is on the disk. Throws FileError.
+  virtual void flush() = 0;
 };
 
-// The real file system.
+// The real file system. Files written are put on the disk together by
+// flush(), not one by one.
 class LocalFileSystem : public FileSystem {
 public:
   bool exists(const QString& path) const override;
   QString identity(const QString& path) const override;
-  void remove(const QString& path) override;
-  void copyModificationTime(const QString& from, const QString& to) override;
+  void writeFile(const QString& path, std::string_view bytes, const QString& timeOf) override;
+  void flush() override;
+  OutputFiles& outputs() { return outputs_; }
+
+private:
+  OutputFiles outputs_;
 };
 
 // The output name after the unique-name rule: while a file of that name
@@ -126,9 +137,11 @@ struct BatchResult {
 };
 
 // Converts the files in order. A file its reader rejects, and a file whose
-// chosen range holds no point, is skipped. A reader or writer error ends the
-// batch: the output file the writer was creating is removed, the count array
-// freed, and the error passed on.
+// chosen range holds no point, is skipped. Each output is written whole or
+// not at all, with the input's date when the settings ask for it. An error of
+// reading, composing or writing a file ends the batch: that file leaves no
+// output, the count array is freed, and the error passed on. However the
+// batch ends, the outputs it wrote are on the disk when it returns.
 BatchResult runBatch(const QStringList& files, TScan& scan, const BatchIo& io);
 
 } // namespace morvane

@@ -6,17 +6,27 @@
 
 namespace morvane {
 
+namespace {
+
+// The format table's writer of a build function.
+template <std::string (*build)(const TScan&, const QString&)>
+std::string built(const QString& fileName, const TScan& scan) {
+  return build(scan, fileName);
+}
+
+} // namespace
+
 void registerBinaryFormats() {
   registerReader(ReaderKind::PhilipsVaxRD, ReadPhilipsVaxRD);
-  registerWriter(WriterKind::PhilipsVaxRD, WritePhilipsVaxRD);
+  registerWriter(WriterKind::PhilipsVaxRD, built<buildPhilipsVaxRD>);
   registerReader(ReaderKind::PhilipsPcRD, ReadPhilipsPcRD);
-  registerWriter(WriterKind::PhilipsPcRD, WritePhilipsPcRD);
+  registerWriter(WriterKind::PhilipsPcRD, built<buildPhilipsPcRD>);
   registerReader(ReaderKind::DiffracPlusRaw, ReadDiffracPlusRaw);
-  registerWriter(WriterKind::DiffracPlusRaw, WriteDiffracPlusRaw);
+  registerWriter(WriterKind::DiffracPlusRaw, built<buildDiffracPlusRaw>);
   registerReader(ReaderKind::DiffracAtRaw, ReadDiffracAtRaw);
-  registerWriter(WriterKind::DiffracAtRaw, WriteDiffracAtRaw);
+  registerWriter(WriterKind::DiffracAtRaw, built<buildDiffracAtRaw>);
   registerReader(ReaderKind::DiffracV1Raw, ReadDiffracV1Raw);
-  registerWriter(WriterKind::DiffracV1Raw, WriteDiffracV1Raw);
+  registerWriter(WriterKind::DiffracV1Raw, built<buildDiffracV1Raw>);
 }
 
 } // namespace morvane

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace morvane {
 
@@ -22,7 +23,45 @@ public:
 std::string readWholeFile(const QString& fileName);
 
 // Creates (or replaces) the file with the bytes. The file is replaced whole
-// or not at all. Throws FileError.
+// or not at all, and is on the disk when the call returns. Throws FileError.
 void writeWholeFile(const QString& fileName, std::string_view bytes);
+
+// The output files of a batch: each is written whole or not at all, without
+// waiting for the disk after every file; flush() then waits once for all of
+// them. A file in work has no name in its folder (or, where the file system
+// has no nameless files, a hidden temporary one) until it is complete, so a
+// file that fails, or whose program is stopped, leaves nothing behind.
+class OutputFiles {
+public:
+  OutputFiles();
+  // Closes the files without waiting for the disk.
+  ~OutputFiles();
+  OutputFiles(const OutputFiles&) = delete;
+  OutputFiles& operator=(const OutputFiles&) = delete;
+
+  // Creates the file with the bytes, or replaces one that may be written
+  // (the new file keeps its permissions). With `timeOf` naming a file, the
+  // new file gets that file's modification time (a time that cannot be read
+  // is left out). Throws FileError; then nothing new stands under the name
+  // and a file that was there is as it was.
+  void write(const QString& fileName, std::string_view bytes, const QString& timeOf = {});
+  // Returns when every file written since the last flush is on the disk,
+  // with its name. A file that cannot be put there is removed, and FileError
+  // names the first such file.
+  void flush();
+
+  // Files are made without a name first where the system allows it; false
+  // makes them under a hidden temporary name, as on systems without.
+  void setNamelessFiles(bool on) { nameless_ = on; }
+
+private:
+  struct Pending {
+    int fd;
+    QString name;
+  };
+  std::vector<Pending> pending_;
+  std::vector<std::string> folders_; // folders whose names changed since the last flush
+  bool nameless_;
+};
 
 } // namespace morvane

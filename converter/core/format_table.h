@@ -15,6 +15,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <string_view>
 
 namespace morvane {
@@ -24,9 +25,11 @@ namespace morvane {
 // skipped; no count array is left allocated). Errors it cannot handle (open
 // errors, a file shorter than its header) are raised as exceptions.
 using ReaderFn = std::function<bool(const QString& fileName, TScan& scan)>;
-// Creates (or overwrites) one file from the scan record, writing the points
-// FirstIndex to LastIndex. Never changes the record; errors are raised.
-using WriterFn = std::function<void(const QString& fileName, const TScan& scan)>;
+// Composes one file from the scan record: the bytes of the file of that name
+// with the points FirstIndex to LastIndex (the name is for messages). Never
+// changes the record; a record the format cannot hold raises an error. The
+// caller writes the bytes (the batch loop through its file system).
+using WriterFn = std::function<std::string(const QString& fileName, const TScan& scan)>;
 
 enum class ReaderKind {
   PhilipsVaxRD,

@@ -6,6 +6,20 @@
 
 namespace morvane {
 
+namespace {
+
+// The format table's writer of a compose function.
+template <std::string (*compose)(const TScan&, const QString&)>
+std::string composed(const QString& fileName, const TScan& scan) {
+  return compose(scan, fileName);
+}
+template <std::string (*compose)(const TScan&)>
+std::string composedUnnamed(const QString&, const TScan& scan) {
+  return compose(scan);
+}
+
+} // namespace
+
 void registerTextFormats() {
   registerReader(ReaderKind::Ascii, ReadAscii);
   registerReader(ReaderKind::SietronicsCpi, ReadSietronicsCpi);
@@ -14,13 +28,13 @@ void registerTextFormats() {
   registerReader(ReaderKind::ScanPi, ReadScanPi);
   registerReader(ReaderKind::JadeMdi, ReadJadeMdi);
   registerReader(ReaderKind::BrukerUxd, ReadBrukerUxd);
-  registerWriter(WriterKind::Ascii, WriteAscii);
-  registerWriter(WriterKind::SietronicsCpi, WriteSietronicsCpi);
-  registerWriter(WriterKind::Gsas, WriteGsas);
-  registerWriter(WriterKind::TarqData, WriteTarqData);
-  registerWriter(WriterKind::ScanPi, WriteScanPi);
-  registerWriter(WriterKind::JadeMdi, WriteJadeMdi);
-  registerWriter(WriterKind::BrukerUxd, WriteBrukerUxd);
+  registerWriter(WriterKind::Ascii, composed<composeAscii>);
+  registerWriter(WriterKind::SietronicsCpi, composed<composeSietronicsCpi>);
+  registerWriter(WriterKind::Gsas, composed<composeGsas>);
+  registerWriter(WriterKind::TarqData, composed<composeTarqData>);
+  registerWriter(WriterKind::ScanPi, composed<composeScanPi>);
+  registerWriter(WriterKind::JadeMdi, composedUnnamed<composeJadeMdi>);
+  registerWriter(WriterKind::BrukerUxd, composedUnnamed<composeBrukerUxd>);
 }
 
 } // namespace morvane

@@ -1,6 +1,11 @@
 // The batch loop without a window: range indexes, output names, progress,
 // cancel, file dates and the faults it must not commit.
 #include "converter/core/batch.h"
+#include "converter/core/column_formats.h"
+#include "converter/core/file_io.h"
+#include "converter/core/text_formats.h"
+
+#include "samples.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -11,7 +16,12 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <optional>
 #include <stdexcept>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 using namespace morvane;
 
@@ -27,19 +37,28 @@ TScan scanOf(double start, double step, std::uint16_t points) {
   return s;
 }
 
-// A file system in memory.
+// A file system in memory. Its flushes go into `log` when one is given.
 class FakeFileSystem : public FileSystem {
 public:
   QSet<QString> files;
-  QStringList removed;
-  QStringList dated; // "from -> to"
+  QMap<QString, std::string> contents;
+  QStringList dated;          // "from -> to"
+  QSet<QString> failingWrites; // names whose write fails: the disk is full
+  QStringList unflushed;      // written since the last flush
+  QStringList* log = nullptr;
   bool exists(const QString& path) const override { return files.contains(path); }
   QString identity(const QString& path) const override { return QDir::cleanPath(path); }
-  void remove(const QString& path) override {
-    files.remove(path);
-    removed << path;
+  void writeFile(const QString& path, std::string_view bytes, const QString& timeOf) override {
+    if (failingWrites.contains(path)) throw FileError("Disk full: " + path.toStdString());
+    files.insert(path);
+    contents[path] = std::string(bytes);
+    if (!timeOf.isEmpty()) dated << timeOf + " -> " + path;
+    unflushed << path;
   }
-  void copyModificationTime(const QString& from, const QString& to) override { dated << from + " -> " + to; }
+  void flush() override {
+    if (log) *log << QStringLiteral("flush %1").arg(unflushed.join(' '));
+    unflushed.clear();
+  }
 };
 
 // Records what the loop reports, in order.
@@ -58,10 +77,9 @@ public:
 struct FakeFormats {
   QMap<QString, TScan> scans;
   QSet<QString> readErrors;
-  QSet<QString> writeErrors; // output names whose write fails after creating the file
+  QSet<QString> writeErrors; // output names the writer refuses to compose
   QMap<QString, std::pair<int, int>> written; // output name -> (FirstIndex, LastIndex)
   QMap<QString, float> maxCounts;
-  FakeFileSystem* fs = nullptr;
 
   ReaderFn reader() {
     return [this](const QString& name, TScan& scan) {
@@ -78,10 +96,10 @@ struct FakeFormats {
   }
   WriterFn writer() {
     return [this](const QString& name, const TScan& scan) {
-      fs->files.insert(name);
-      if (writeErrors.contains(name)) throw std::runtime_error("Disk full");
+      if (writeErrors.contains(name)) throw std::runtime_error("Count too wide");
       written[name] = {scan.FirstIndex, scan.LastIndex};
       maxCounts[name] = scan.MaxCounts;
+      return "points " + std::to_string(scan.FirstIndex) + " to " + std::to_string(scan.LastIndex);
     };
   }
 };
@@ -95,7 +113,7 @@ struct Harness {
   std::function<bool()> cancel;
 
   Harness() {
-    formats.fs = &fs;
+    fs.log = &recorder.events;
     settings.outputDir = QStringLiteral("/out");
   }
   BatchResult run(const QStringList& files) {
@@ -196,17 +214,29 @@ TEST(BatchLoop, ProgressWithOneSkippedFile) {
       "start 3",         "read /in/a.rd",  "bar 1", "write /out/a.dat", "bar 2", "1 file(s) converted",
       "read /in/b.raw",  "1 file(s) skipped",
       "read /in/c.rd",   "bar 5",          "write /out/c.dat", "bar 6", "2 file(s) converted",
+      // One wait for the disk, for every output, before the batch is done.
+      "flush /out/a.dat /out/c.dat",
   };
   EXPECT_EQ(h.recorder.events, expected);
   EXPECT_FALSE(h.scan.hasCounts());
   EXPECT_EQ(h.fs.dated, QStringList({"/in/a.rd -> /out/a.dat", "/in/c.rd -> /out/c.dat"}));
+  EXPECT_EQ(h.fs.contents["/out/a.dat"], "points 1 to 21");
 }
 
 TEST(BatchLoop, NoFilesReportsOnlyTheStart) {
   Harness h;
   const BatchResult r = h.run({});
   EXPECT_EQ(r.converted + r.skipped, 0);
-  EXPECT_EQ(h.recorder.events, QStringList({"start 0"}));
+  EXPECT_EQ(h.recorder.events, QStringList({"start 0", "flush "}));
+}
+
+TEST(BatchLoop, TodaysDateAsksForNoDate) {
+  Harness h;
+  h.settings.copyInputDate = false;
+  h.formats.scans["/in/a.rd"] = scanOf(10, 1, 5);
+  h.run({"/in/a.rd"});
+  EXPECT_TRUE(h.fs.files.contains("/out/a.dat"));
+  EXPECT_TRUE(h.fs.dated.isEmpty());
 }
 
 TEST(BatchLoop, RangeAndMaxCountsReachTheWriter) {
@@ -249,6 +279,7 @@ TEST(BatchLoop, CancelTakesEffectBetweenFiles) {
   EXPECT_TRUE(r.cancelled);
   EXPECT_EQ(r.converted, 2);
   EXPECT_EQ(h.formats.written.keys(), QStringList({"/out/f1.dat", "/out/f2.dat"}));
+  EXPECT_EQ(h.recorder.events.back(), QStringLiteral("flush /out/f1.dat /out/f2.dat"));
 }
 
 TEST(BatchLoop, OutputNeverOverwritesAnInput) {
@@ -286,72 +317,250 @@ TEST(BatchLoop, EmptySuffixWithUniqueNamesRefusesToStart) {
   EXPECT_NO_THROW(checkBatchSettings(s));
 }
 
-TEST(BatchLoop, ReaderErrorEndsTheBatch) {
-  Harness h;
-  h.formats.scans["/in/a.rd"] = scanOf(10, 1, 5);
-  h.formats.readErrors = {"/in/b.rd"};
-  h.formats.scans["/in/c.rd"] = scanOf(10, 1, 5);
-  EXPECT_THROW(h.run({"/in/a.rd", "/in/b.rd", "/in/c.rd"}), std::runtime_error);
-  EXPECT_EQ(h.formats.written.keys(), QStringList({"/out/a.dat"}));
-  EXPECT_FALSE(h.scan.hasCounts());
+// An error of reading, composing or writing the third file ends the batch:
+// no output of that file, none of the later ones, and the two before it on
+// the disk.
+TEST(BatchLoop, ErrorOfTheThirdFileEndsTheBatch) {
+  enum class Fault { Read, Compose, Write };
+  struct Case {
+    const char* what;
+    Fault fault;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"reading", Fault::Read, "Read beyond end of file"},
+      {"composing", Fault::Compose, "Count too wide"},
+      {"writing", Fault::Write, "Disk full: /out/c.dat"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Harness h;
+    QStringList files;
+    for (const char* name : {"a", "b", "c", "d"}) {
+      files << QStringLiteral("/in/%1.rd").arg(QLatin1String(name));
+      h.formats.scans[files.back()] = scanOf(10, 1, 5);
+    }
+    if (c.fault == Fault::Read) h.formats.readErrors = {"/in/c.rd"};
+    if (c.fault == Fault::Compose) h.formats.writeErrors = {"/out/c.dat"};
+    if (c.fault == Fault::Write) h.fs.failingWrites = {"/out/c.dat"};
+    try {
+      h.run(files);
+      ADD_FAILURE() << "no error";
+    } catch (const std::exception& e) {
+      EXPECT_EQ(std::string(e.what()), c.message);
+    }
+    EXPECT_EQ(h.fs.files, QSet<QString>({"/out/a.dat", "/out/b.dat"}));
+    EXPECT_EQ(h.recorder.events.back(), QStringLiteral("flush /out/a.dat /out/b.dat"));
+    EXPECT_FALSE(h.scan.hasCounts());
+  }
 }
 
-TEST(BatchLoop, WriterErrorRemovesTheFileItWasCreating) {
-  Harness h;
-  h.formats.scans["/in/a.rd"] = scanOf(10, 1, 5);
-  h.formats.scans["/in/b.rd"] = scanOf(10, 1, 5);
-  h.formats.writeErrors = {"/out/a.dat"};
-  EXPECT_THROW(h.run({"/in/a.rd", "/in/b.rd"}), std::runtime_error);
-  EXPECT_EQ(h.fs.removed, QStringList({"/out/a.dat"}));
-  EXPECT_FALSE(h.fs.files.contains("/out/b.dat"));
-  EXPECT_FALSE(h.scan.hasCounts());
-}
+// ---------------------------------------------------------------- real files
 
-TEST(BatchLoop, WriterErrorKeepsAFileThatExistedBefore) {
-  Harness h;
-  h.settings.uniqueFile = false;
-  h.fs.files = {"/out/a.dat"};
-  h.formats.scans["/in/a.rd"] = scanOf(10, 1, 5);
-  h.formats.writeErrors = {"/out/a.dat"};
-  EXPECT_THROW(h.run({"/in/a.rd"}), std::runtime_error);
-  EXPECT_TRUE(h.fs.removed.isEmpty());
-}
+namespace {
 
-TEST(BatchLoop, RealFilesDateCopiedOrLeft) {
+// Keeps every file the process writes below `bytes` while it lives: a write
+// beyond fails as on a full disk.
+class FileSizeLimit {
+public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    ::getrlimit(RLIMIT_FSIZE, &old_);
+    oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = old_;
+    limit.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &old_);
+    std::signal(SIGXFSZ, oldHandler_);
+  }
+
+private:
+  rlimit old_{};
+  void (*oldHandler_)(int) = nullptr;
+};
+
+// ASCII files in a folder of their own converted to ScanPI files in another,
+// by the real reader, writer and file system.
+struct DiskBatch {
   QTemporaryDir dir;
-  ASSERT_TRUE(dir.isValid());
-  const QString input = dir.filePath("scan.rd");
-  {
-    QFile f(input);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("x");
-    f.flush();
-    f.setFileTime(QDateTime(QDate(2001, 2, 3), QTime(4, 5, 6)), QFileDevice::FileModificationTime);
+  LocalFileSystem fs;
+  Recorder recorder;
+  BatchSettings settings;
+  TScan scan;
+  std::function<bool()> cancel;
+  std::optional<rlim_t> sizeLimit; // while the batch runs
+
+  explicit DiskBatch(bool nameless) {
+    registerTextFormats();
+    fs.outputs().setNamelessFiles(nameless);
+    QDir(dir.path()).mkpath("in");
+    QDir(dir.path()).mkpath("out");
+    settings.outputDir = dir.filePath("out");
+    settings.extension = ".int";
   }
-  for (bool copy : {true, false}) {
-    LocalFileSystem fs;
-    Recorder recorder;
-    TScan scan;
+  // An input file of `points` points whose first count is `firstCount`.
+  QString input(const QString& name, int points, float firstCount = 1,
+                const QDateTime& modified = QDateTime(QDate(2001, 2, 3), QTime(4, 5, 6, 789))) {
+    TScan s = scanOf(10, 0.5, static_cast<std::uint16_t>(points));
+    s.Sample = name.toStdString();
+    s.Counts[0] = firstCount;
+    s.FirstIndex = 1;
+    s.LastIndex = s.Points;
+    const QString path = dir.filePath("in/" + name + ".dat");
+    WriteAscii(path, s);
+    QFile f(path);
+    f.open(QIODevice::ReadWrite);
+    f.setFileTime(modified, QFileDevice::FileModificationTime);
+    return path;
+  }
+  BatchResult run(const QStringList& files) {
     BatchIo io;
-    io.read = [](const QString&, TScan& s) {
-      s = scanOf(10, 1, 3);
-      return true;
-    };
-    io.write = [](const QString& name, const TScan&) {
-      QFile f(name);
-      if (!f.open(QIODevice::WriteOnly)) throw std::runtime_error("cannot write");
-      f.write("out");
-    };
+    io.read = readerFor(ReaderKind::Ascii);
+    io.write = writerFor(WriterKind::ScanPi);
     io.fs = &fs;
-    BatchSettings settings;
-    settings.outputDir = dir.path();
-    settings.uniqueFile = false;
-    settings.copyInputDate = copy;
-    io.settings = [&] { return settings; };
+    io.settings = [this] { return settings; };
+    io.cancelRequested = cancel;
     io.observer = &recorder;
-    runBatch({input}, scan, io);
-    const QDateTime written = QFileInfo(dir.filePath("scan.dat")).lastModified();
-    if (copy) EXPECT_EQ(written, QDateTime(QDate(2001, 2, 3), QTime(4, 5, 6)));
-    else EXPECT_GT(written.date().year(), 2020);
+    std::optional<FileSizeLimit> limit;
+    if (sizeLimit) limit.emplace(*sizeLimit);
+    return runBatch(files, scan, io);
   }
+  // Every entry of the output folder, hidden ones too.
+  QStringList outputs() const {
+    return QDir(settings.outputDir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                              QDir::Name);
+  }
+  std::string bytesOf(const QString& outputName) const {
+    return qmtest::readFileBytes(dir.filePath("out/" + outputName).toStdString());
+  }
+  // The whole ScanPI file of an input, as the writer composes it.
+  static std::string completeOutput(const QString& input) {
+    TScan s;
+    if (!ReadAscii(input, s)) return "unreadable";
+    s.FirstIndex = 1;
+    s.LastIndex = s.Points;
+    return composeScanPi(s, input);
+  }
+};
+
+} // namespace
+
+// The third of five files fails, whether the writer refuses it or the disk
+// takes no more: the two before are complete, nothing of the third is left
+// (no hidden piece either), the last two are not written, inputs are as they
+// were.
+TEST(BatchOnDisk, ThirdFileFailsOthersCompleteNoPartialFile) {
+  struct Case {
+    const char* what;
+    bool nameless;
+    bool diskFull; // else the count of the third file is too wide for ScanPI
+  };
+  const Case cases[] = {
+      {"refused, nameless files", true, false},
+      {"disk full, nameless files", true, true},
+      {"refused, hidden temporary names", false, false},
+      {"disk full, hidden temporary names", false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    DiskBatch b(c.nameless);
+    QStringList files;
+    for (const char* name : {"a", "b", "c", "d", "e"}) {
+      const bool third = name == std::string("c");
+      files << b.input(QLatin1String(name), third && c.diskFull ? 4000 : 20, third && !c.diskFull ? 200000 : 1);
+    }
+    std::vector<std::string> inputs;
+    for (const QString& f : files) inputs.push_back(qmtest::readFileBytes(f.toStdString()));
+    if (c.diskFull) b.sizeLimit = 16384; // the third output needs about 40 kB
+    try {
+      b.run(files);
+      ADD_FAILURE() << "no error";
+    } catch (const std::exception& e) {
+      EXPECT_NE(std::string(e.what()).find(b.dir.filePath("out/c.int").toStdString()), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(b.outputs(), QStringList({"a.int", "b.int"}));
+    EXPECT_EQ(b.bytesOf("a.int"), DiskBatch::completeOutput(files[0]));
+    EXPECT_EQ(b.bytesOf("b.int"), DiskBatch::completeOutput(files[1]));
+    for (std::size_t i = 0; i < inputs.size(); ++i)
+      EXPECT_EQ(qmtest::readFileBytes(files[static_cast<qsizetype>(i)].toStdString()), inputs[i]);
+  }
+}
+
+TEST(BatchOnDisk, CancelledHalfWayLeavesOnlyCompleteFiles) {
+  for (bool nameless : {true, false}) {
+    SCOPED_TRACE(nameless);
+    DiskBatch b(nameless);
+    QStringList files;
+    for (const char* name : {"a", "b", "c", "d", "e", "f"}) files << b.input(QLatin1String(name), 500);
+    int polls = 0;
+    b.cancel = [&] { return ++polls == 3; };
+    const BatchResult r = b.run(files);
+    EXPECT_TRUE(r.cancelled);
+    EXPECT_EQ(b.outputs(), QStringList({"a.int", "b.int", "c.int"}));
+    for (int i = 0; i < 3; ++i)
+      EXPECT_EQ(b.bytesOf(QStringLiteral("%1.int").arg(QChar('a' + i))), DiskBatch::completeOutput(files[i]));
+  }
+}
+
+TEST(BatchOnDisk, OutputsKeepTheirInputsDates) {
+  const QDateTime first(QDate(2001, 2, 3), QTime(4, 5, 6, 789));
+  const QDateTime second(QDate(1998, 7, 23), QTime(14, 30, 5, 120));
+  for (bool copy : {true, false}) {
+    SCOPED_TRACE(copy);
+    DiskBatch b(true);
+    b.settings.copyInputDate = copy;
+    b.run({b.input("a", 10, 1, first), b.input("b", 10, 1, second)});
+    const QDateTime a = QFileInfo(b.dir.filePath("out/a.int")).lastModified();
+    const QDateTime bb = QFileInfo(b.dir.filePath("out/b.int")).lastModified();
+    if (copy) {
+      EXPECT_EQ(a, first);
+      EXPECT_EQ(bb, second);
+    } else {
+      EXPECT_GT(a.date().year(), 2020);
+      EXPECT_GT(bb.date().year(), 2020);
+    }
+  }
+}
+
+// With unique names unticked, an output of the same name is replaced whole
+// (keeping its permissions) or, when the new file fails, left as it was.
+TEST(BatchOnDisk, AnExistingOutputIsReplacedWholeOrNotAtAll) {
+  for (bool nameless : {true, false}) {
+    for (bool diskFull : {false, true}) {
+      SCOPED_TRACE(std::string(nameless ? "nameless" : "hidden names") + (diskFull ? ", disk full" : ""));
+      DiskBatch b(nameless);
+      b.settings.uniqueFile = false;
+      const QString old = b.dir.filePath("out/a.int");
+      {
+        QFile f(old);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("old");
+        f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup);
+      }
+      const QString input = b.input("a", diskFull ? 4000 : 20);
+      if (diskFull) b.sizeLimit = 16384;
+      if (diskFull)
+        EXPECT_THROW(b.run({input}), FileError);
+      else
+        b.run({input});
+      EXPECT_EQ(b.outputs(), QStringList({"a.int"}));
+      EXPECT_EQ(b.bytesOf("a.int"), diskFull ? std::string("old") : DiskBatch::completeOutput(input));
+      struct stat st {};
+      ASSERT_EQ(::stat(QFile::encodeName(old).constData(), &st), 0);
+      EXPECT_EQ(st.st_mode & 07777, 0640u);
+    }
+  }
+}
+
+TEST(BatchOnDisk, OutputFolderMissing) {
+  DiskBatch b(true);
+  b.settings.outputDir = b.dir.filePath("gone");
+  try {
+    b.run({b.input("a", 10)});
+    ADD_FAILURE() << "no error";
+  } catch (const FileError& e) {
+    EXPECT_EQ(std::string(e.what()), "Path not found: " + b.dir.filePath("gone/a.int").toStdString());
+  }
+  EXPECT_FALSE(QFileInfo::exists(b.dir.filePath("gone")));
 }

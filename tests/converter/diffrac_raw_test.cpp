@@ -1,3 +1,4 @@
+#include "converter/core/file_io.h"
 #include "converter/core/diffrac_raw.h"
 
 #include "converter/core/binary_formats.h"
@@ -504,16 +505,16 @@ TEST(DiffracRawFiles, ConversionsBetweenTheThreeKeepThePoints) {
   ASSERT_TRUE(dir.isValid());
   // DiffracPlus -> V1 -> AT -> DiffracPlus through the list items' functions.
   TScan s = rangeScan();
-  writerForOutput(2)(dir.filePath("a.raw"), s);
+  writeWholeFile(dir.filePath("a.raw"), writerForOutput(2)(dir.filePath("a.raw"), s));
   TScan r;
   ASSERT_TRUE(readerForInput(2)(dir.filePath("a.raw"), r));
   r.FirstIndex = 1;
   r.LastIndex = r.Points;
-  writerForOutput(11)(dir.filePath("b.raw"), r);
+  writeWholeFile(dir.filePath("b.raw"), writerForOutput(11)(dir.filePath("b.raw"), r));
   ASSERT_TRUE(readerForInput(10)(dir.filePath("b.raw"), r));
   r.FirstIndex = 1;
   r.LastIndex = r.Points;
-  writerForOutput(10)(dir.filePath("c.raw"), r);
+  writeWholeFile(dir.filePath("c.raw"), writerForOutput(10)(dir.filePath("c.raw"), r));
   ASSERT_TRUE(readerForInput(9)(dir.filePath("c.raw"), r));
   EXPECT_EQ(r.Points, 10);
   for (int i = 0; i < 10; ++i) EXPECT_EQ(r.Counts[i], s.Counts[10 + i]);

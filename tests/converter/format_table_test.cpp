@@ -173,12 +173,8 @@ TEST(FormatTables, RegistrationByKind) {
   EXPECT_TRUE(readerForInput(4)(QStringLiteral("x.sd"), scan));
   EXPECT_EQ(calls, 2);
 
-  std::string written;
-  registerWriter(WriterKind::TarqData, [&written](const QString& name, const TScan&) {
-    written = name.toStdString();
-  });
-  writerForOutput(8)(QStringLiteral("out.dat"), scan);
-  EXPECT_EQ(written, "out.dat");
+  registerWriter(WriterKind::TarqData, [](const QString& name, const TScan&) { return "bytes of " + name.toStdString(); });
+  EXPECT_EQ(writerForOutput(8)(QStringLiteral("out.dat"), scan), "bytes of out.dat");
   EXPECT_THROW(readerForInput(13), std::out_of_range);
   EXPECT_THROW(writerForOutput(-1), std::out_of_range);
 

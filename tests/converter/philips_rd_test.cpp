@@ -1,3 +1,4 @@
+#include "converter/core/file_io.h"
 #include "converter/core/philips_rd.h"
 
 #include "converter/core/binary_formats.h"
@@ -431,9 +432,9 @@ TEST(PhilipsFiles, RegisteredForTheirListItems) {
   ASSERT_TRUE(dir.isValid());
   // Input items 0, 3, 4 and output items 0, 3, 4 run these readers and writers.
   TScan s = scan501();
-  writerForOutput(0)(dir.filePath("a.rd"), s);
+  writeWholeFile(dir.filePath("a.rd"), writerForOutput(0)(dir.filePath("a.rd"), s));
   s.Options = kOptionOutputSd;
-  writerForOutput(4)(dir.filePath("a.sd"), s);
+  writeWholeFile(dir.filePath("a.sd"), writerForOutput(4)(dir.filePath("a.sd"), s));
   TScan v, p;
   ASSERT_TRUE(readerForInput(0)(dir.filePath("a.rd"), v));
   p.Options = kOptionInputSd;

@@ -1,6 +1,7 @@
 // Readers and writers of the text data formats against hand-written fixture
 // files, their edge cases and their rejections of malformed files.
 
+#include "converter/core/file_io.h"
 #include "converter/core/column_formats.h"
 #include "converter/core/header_formats.h"
 #include "converter/core/option_fields.h"
@@ -418,7 +419,7 @@ TEST(TextFormats, RegistrationFillsTheFormatTables) {
   for (int i : {1, 5, 6, 7, 8, 9, 12, 13}) EXPECT_TRUE(writerForOutput(i)) << i;
   ScratchDir dir;
   TScan s = quartz4();
-  writerForOutput(9)(dir.path("x.int"), s);
+  writeWholeFile(dir.path("x.int"), writerForOutput(9)(dir.path("x.int"), s));
   EXPECT_EQ(dir.bytesOf("x.int"), fixture("quartz.int"));
   TScan back;
   EXPECT_TRUE(readerForInput(8)(dir.path("x.int"), back));

@@ -2,6 +2,7 @@
 // independent reader xyconv where it reads the same file, and converted to
 // every output format and back.
 
+#include "converter/core/file_io.h"
 #include "converter/core/binary_formats.h"
 #include "converter/core/column_formats.h"
 #include "converter/core/format_table.h"
@@ -200,14 +201,14 @@ TEST(TextSamples, EveryFileToEveryFormatAndBackToAscii) {
       chooseFormats(written, out, in);
       if (refused(name, original)) {
         try {
-          writerForOutput(out)(dir.path("converted"), written);
+          writeWholeFile(dir.path("converted"), writerForOutput(out)(dir.path("converted"), written));
           ADD_FAILURE() << "written";
         } catch (const std::exception& e) {
           EXPECT_NE(std::string(e.what()).find(dir.path("converted").toStdString()), std::string::npos);
         }
         continue;
       }
-      writerForOutput(out)(dir.path("converted"), written);
+      writeWholeFile(dir.path("converted"), writerForOutput(out)(dir.path("converted"), written));
       TScan back;
       back.Options = written.Options;
       ASSERT_TRUE(readerForInput(in)(dir.path("converted"), back));

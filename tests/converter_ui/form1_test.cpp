@@ -377,9 +377,7 @@ WriterFn fakeWriter(std::function<void(const QString&)> during = {}) {
     for (int i = scan.FirstIndex; i <= scan.LastIndex; ++i)
       out += QByteArray::number(scan.Start + (i - 1) * scan.Step) + ' ' +
              QByteArray::number(scan.Counts[static_cast<std::size_t>(i - 1)]) + "\r\n";
-    QFile f(name);
-    if (!f.open(QIODevice::WriteOnly)) throw std::runtime_error("cannot write");
-    f.write(out);
+    return out.toStdString();
   };
 }
 } // namespace
@@ -522,10 +520,8 @@ TEST_F(Form1Test, WriterErrorLeavesTheProgressWindowClosable) {
   ReadProc = fakeReader();
   select({path("a.rd"), path("b.rd"), path("c.rd")});
   WriteProc = [](const QString& name, const TScan&) {
-    QFile f(name);
-    if (!f.open(QIODevice::WriteOnly)) throw std::runtime_error("cannot write");
-    f.write("half");
     if (name.endsWith("b.dat")) throw std::runtime_error(("Disk full " + name).toStdString());
+    return std::string("whole");
   };
   bool closable = false;
   onError = [&] { closable = Progress->OK->isEnabled() && !Progress->Cancel->isEnabled(); };
