@@ -73,11 +73,12 @@ std::string composeAscii(const TScan& scan, const QString&) {
   const WriteRange range = writeRange(scan);
   const int decimals = angleDecimals(range.firstAngle, scan.Step, range.count, 3);
   TextWriter out;
+  out.reserve(scan.Sample.size() + 24 * static_cast<std::size_t>(range.count));
   out.text(lineText(scan.Sample)).lineEnd();
   // Each angle is the previous one plus the step, as the instrument moved.
   double angle = static_cast<double>(range.firstAngle);
   for (int k = 0; k < range.count; ++k) {
-    out.real(angle, 7, decimals).text(" ").text(countText(range.at(scan, k), 0)).lineEnd();
+    out.real(angle, 7, decimals).text(" ").real(range.at(scan, k), 0, 0).lineEnd();
     angle += scan.Step;
   }
   return out.bytes();

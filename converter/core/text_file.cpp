@@ -2,7 +2,9 @@
 
 #include "converter/core/file_io.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <cmath>
 #include <limits>
 #include <system_error>
@@ -163,53 +165,134 @@ std::int32_t TextReader::readInteger() {
   return c.value;
 }
 
-std::string formatReal(long double value, int width, int decimals) {
-  if (decimals < 0) decimals = 0;
-  std::string out;
-  if (std::isnan(value)) {
-    out = "Nan";
-  } else if (std::isinf(value)) {
-    out = value < 0 ? "-Inf" : "+Inf";
+namespace {
+
+constexpr std::uint64_t kPowersOf10[] = {1ull,         10ull,         100ull,         1000ull,
+                                         10000ull,     100000ull,     1000000ull,     10000000ull,
+                                         100000000ull, 1000000000ull, 10000000000ull, 100000000000ull,
+                                         1000000000000ull, 10000000000000ull, 100000000000000ull,
+                                         1000000000000000ull};
+
+// The value times 10^decimals rounded as formatReal rounds it, for the usual
+// case: a value that a double holds, below 10^(15 - decimals), with at most 9
+// decimals. The exact binary value is scaled in integers; its rounding at the
+// last decimal equals that of its 18 significant digits unless the part
+// dropped lies within 10^-3 of a half (18 digits of a number below
+// 10^(15 - decimals) are exact to 10^-3 of the last decimal written), and
+// then the general way is taken. False: take the general way.
+bool scaledFast(double magnitude, int decimals, std::uint64_t& scaled) {
+  if (decimals > 9 || !(magnitude < static_cast<double>(kPowersOf10[15 - decimals]))) return false;
+  if (magnitude == 0.0) {
+    scaled = 0;
+    return true;
+  }
+  int exponent = 0;
+  const double fraction = std::frexp(magnitude, &exponent); // magnitude = fraction * 2^exponent
+  const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+  const int shift = 53 - exponent; // magnitude = mantissa / 2^shift; above 0 below 2^53
+  if (shift <= 0 || shift > 120) return false;
+  const unsigned __int128 product = static_cast<unsigned __int128>(mantissa) * kPowersOf10[decimals];
+  const unsigned __int128 whole = product >> shift;
+  const unsigned __int128 rest = product - (whole << shift);
+  const double part = std::ldexp(static_cast<double>(rest), -shift);
+  if (std::fabs(part - 0.5) <= 1e-3) return false;
+  scaled = static_cast<std::uint64_t>(whole) + (part > 0.5 ? 1 : 0);
+  return true;
+}
+
+// The general way: the value's 18 significant digits, rounded at the last
+// decimal. Gives the digits of the value times 10^decimals without sign,
+// leading zeros removed.
+std::string scaledDigits(long double magnitude, int decimals) {
+  // 18 significant digits of the exact value, ties to even: d.ddd...e+XX
+  char buf[64];
+  // A value that a double holds exactly takes the much faster double
+  // conversion; both give the exact value's digits rounded half to even.
+  const double asDouble = static_cast<double>(magnitude);
+  const auto res = static_cast<long double>(asDouble) == magnitude
+                       ? std::to_chars(buf, buf + sizeof buf, asDouble, std::chars_format::scientific, 17)
+                       : std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, 17);
+  const std::string_view sci(buf, static_cast<std::size_t>(res.ptr - buf));
+  std::string digits;
+  digits += sci[0];
+  digits.append(sci.substr(2, 17));
+  int exp10 = 0;
+  std::from_chars(sci.data() + 20 + (sci[20] == '+' ? 1 : 0), sci.data() + sci.size(), exp10);
+  // Digits kept: places 10^exp10 down to 10^-decimals.
+  const long kept = static_cast<long>(exp10) + 1 + decimals;
+  std::string n; // the value times 10^decimals, rounded, as decimal digits
+  if (kept <= 0) {
+    n.assign(1, (kept == 0 && digits[0] >= '5') ? '1' : '0');
+  } else if (kept >= 18) {
+    n = digits + std::string(static_cast<std::size_t>(kept - 18), '0');
   } else {
-    // 18 significant digits of the exact value, ties to even: d.ddd...e+XX
-    char buf[64];
-    // A value that a double holds exactly takes the much faster double
-    // conversion; both give the exact value's digits rounded half to even.
+    n = digits.substr(0, static_cast<std::size_t>(kept));
+    if (digits[static_cast<std::size_t>(kept)] >= '5') { // halves away from zero
+      std::size_t k = n.size();
+      while (k > 0 && n[k - 1] == '9') n[--k] = '0';
+      if (k == 0) n.insert(n.begin(), '1');
+      else ++n[k - 1];
+    }
+  }
+  const std::size_t nz = n.find_first_not_of('0');
+  n.erase(0, nz == std::string::npos ? n.size() : nz);
+  return n;
+}
+
+} // namespace
+
+void appendReal(std::string& out, long double value, int width, int decimals) {
+  if (decimals < 0) decimals = 0;
+  char small[40];
+  std::string general;
+  std::string_view digits; // of the value times 10^decimals, rounded, no leading zeros
+  bool special = false;
+  if (std::isnan(value)) {
+    digits = "Nan";
+    special = true;
+  } else if (std::isinf(value)) {
+    digits = value < 0 ? "-Inf" : "+Inf";
+    special = true;
+  } else {
     const long double magnitude = std::fabs(value);
     const double asDouble = static_cast<double>(magnitude);
-    const auto res = static_cast<long double>(asDouble) == magnitude
-                         ? std::to_chars(buf, buf + sizeof buf, asDouble, std::chars_format::scientific, 17)
-                         : std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, 17);
-    const std::string_view sci(buf, static_cast<std::size_t>(res.ptr - buf));
-    std::string digits;
-    digits += sci[0];
-    digits.append(sci.substr(2, 17));
-    int exp10 = 0;
-    std::from_chars(sci.data() + 20 + (sci[20] == '+' ? 1 : 0), sci.data() + sci.size(), exp10);
-    // Digits kept: places 10^exp10 down to 10^-decimals.
-    const long kept = static_cast<long>(exp10) + 1 + decimals;
-    std::string n; // the value times 10^decimals, rounded, as decimal digits
-    if (kept <= 0) {
-      n.assign(1, (kept == 0 && digits[0] >= '5') ? '1' : '0');
-    } else if (kept >= 18) {
-      n = digits + std::string(static_cast<std::size_t>(kept - 18), '0');
+    std::uint64_t scaled = 0;
+    if (static_cast<long double>(asDouble) == magnitude && scaledFast(asDouble, decimals, scaled)) {
+      const auto res = std::to_chars(small, small + sizeof small, scaled);
+      digits = std::string_view(small, static_cast<std::size_t>(res.ptr - small));
+      if (scaled == 0) digits = {};
     } else {
-      n = digits.substr(0, static_cast<std::size_t>(kept));
-      if (digits[static_cast<std::size_t>(kept)] >= '5') { // halves away from zero
-        std::size_t k = n.size();
-        while (k > 0 && n[k - 1] == '9') n[--k] = '0';
-        if (k == 0) n.insert(n.begin(), '1');
-        else ++n[k - 1];
-      }
+      general = scaledDigits(magnitude, decimals);
+      digits = general;
     }
-    const std::size_t nz = n.find_first_not_of('0');
-    n.erase(0, nz == std::string::npos ? n.size() : nz);
-    if (n.size() < static_cast<std::size_t>(decimals) + 1) n.insert(0, decimals + 1 - n.size(), '0');
-    if (decimals > 0) n.insert(n.size() - static_cast<std::size_t>(decimals), 1, '.');
-    if (value < 0) n.insert(n.begin(), '-');
-    out = std::move(n);
   }
-  if (width > 0 && out.size() < static_cast<std::size_t>(width)) out.insert(0, width - out.size(), ' ');
+  if (special) {
+    if (width > 0 && digits.size() < static_cast<std::size_t>(width))
+      out.append(static_cast<std::size_t>(width) - digits.size(), ' ');
+    out.append(digits);
+    return;
+  }
+  // At least one digit before the point: leading zeros up to decimals + 1.
+  const std::size_t shown = std::max(digits.size(), static_cast<std::size_t>(decimals) + 1);
+  const std::size_t length = shown + (decimals > 0 ? 1 : 0) + (value < 0 ? 1 : 0);
+  const std::size_t padding = width > 0 && length < static_cast<std::size_t>(width) ? width - length : 0;
+  const std::size_t at = out.size();
+  out.resize(at + padding + length);
+  char* p = out.data() + at;
+  p = std::fill_n(p, padding, ' ');
+  if (value < 0) *p++ = '-';
+  const std::size_t integerDigits = shown - static_cast<std::size_t>(decimals);
+  const std::size_t zeros = shown - digits.size();
+  // The digits with the zeros before them, the point after the integer part.
+  for (std::size_t i = 0; i < shown; ++i) {
+    if (i == integerDigits) *p++ = '.';
+    *p++ = i < zeros ? '0' : digits[i - zeros];
+  }
+}
+
+std::string formatReal(long double value, int width, int decimals) {
+  std::string out;
+  appendReal(out, value, width, decimals);
   return out;
 }
 
@@ -230,8 +313,13 @@ long long Round(long double value) {
 }
 
 TextWriter& TextWriter::text(std::string_view s) {
-  for (char c : s)
-    if (c != '\0') bytes_ += c;
+  // NULs are left out.
+  while (!s.empty()) {
+    const void* nul = std::memchr(s.data(), '\0', s.size());
+    const std::size_t run = nul ? static_cast<std::size_t>(static_cast<const char*>(nul) - s.data()) : s.size();
+    bytes_.append(s.data(), run);
+    s.remove_prefix(nul ? run + 1 : run);
+  }
   return *this;
 }
 

@@ -91,6 +91,8 @@ private:
 // from zero: 2.5 as 0:0 gives "3", 10.0 as 7:3 gives " 10.000". A negative
 // value is written with "-".
 std::string formatReal(long double value, int width, int decimals);
+// The same appended to `out`.
+void appendReal(std::string& out, long double value, int width, int decimals);
 // Integer write Iw: the decimal integer right-aligned in w characters.
 std::string formatInteger(long long value, int width);
 
@@ -103,7 +105,15 @@ long long Round(long double value);
 class TextWriter {
 public:
   TextWriter& text(std::string_view s);
-  TextWriter& real(long double value, int width, int decimals) { return text(formatReal(value, width, decimals)); }
+  TextWriter& real(long double value, int width, int decimals) {
+    appendReal(bytes_, value, width, decimals);
+    return *this;
+  }
+  // Room for `bytes` more bytes.
+  TextWriter& reserve(std::size_t bytes) {
+    bytes_.reserve(bytes_.size() + bytes);
+    return *this;
+  }
   TextWriter& integer(long long value, int width) { return text(formatInteger(value, width)); }
   TextWriter& lineEnd() { bytes_ += "\r\n"; return *this; }
   const std::string& bytes() const { return bytes_; }

@@ -7,8 +7,12 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <iomanip>
 #include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -186,6 +190,80 @@ TEST(FormattedWrite, Cases) {
   EXPECT_EQ(formatReal(2.675, 0, 2), "2.67");
   EXPECT_EQ(formatReal(0.125, 0, 2), "0.13"); // an exact binary half: away from zero
   EXPECT_EQ(formatReal(static_cast<double>(12345.5f), 0, 0), "12346");
+}
+
+namespace {
+
+// The formatted write's rule spelt out the plain way: the exact value's 18
+// significant digits (ties to even), as a fixed-point text, then rounded at
+// the last decimal with halves away from zero.
+std::string plainFormattedWrite(double value, int decimals) {
+  char buf[64];
+  const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, 17);
+  const std::string sci(buf, res.ptr);
+  const std::size_t e = sci.find('e');
+  const std::string digits = sci.substr(0, 1) + sci.substr(2, e - 2);
+  const int exp10 = std::stoi(sci.substr(e + 1));
+  std::string whole, part;
+  if (exp10 >= 0) {
+    whole = digits.substr(0, std::min<std::size_t>(digits.size(), exp10 + 1));
+    whole.resize(static_cast<std::size_t>(exp10) + 1, '0');
+    part = exp10 + 1 < 18 ? digits.substr(static_cast<std::size_t>(exp10) + 1) : "";
+  } else {
+    whole = "0";
+    part = std::string(static_cast<std::size_t>(-exp10 - 1), '0') + digits;
+  }
+  part.resize(static_cast<std::size_t>(decimals) + 1, '0');
+  std::string kept = whole + part.substr(0, static_cast<std::size_t>(decimals));
+  if (part[static_cast<std::size_t>(decimals)] >= '5') {
+    std::size_t k = kept.size();
+    while (k > 0 && kept[k - 1] == '9') kept[--k] = '0';
+    if (k == 0) kept.insert(kept.begin(), '1');
+    else ++kept[k - 1];
+  }
+  std::string text = kept.substr(0, kept.size() - static_cast<std::size_t>(decimals));
+  text.erase(0, std::min(text.find_first_not_of('0'), text.size() - 1));
+  if (decimals > 0) text += "." + kept.substr(kept.size() - static_cast<std::size_t>(decimals));
+  return (value < 0 ? "-" : "") + text;
+}
+
+} // namespace
+
+// Angles accumulated step by step, counts, values a hair off a half and
+// values of every size: the write follows the rule for each.
+TEST(FormattedWrite, FollowsTheRuleForManyValues) {
+  std::vector<std::pair<double, int>> values;
+  for (const double step : {0.02, 0.015592, 0.0025, 0.05, 0.01}) {
+    double angle = 3.0;
+    for (int k = 0; k < 4000; ++k, angle += step)
+      for (int d : {3, 4, 5, 6}) values.emplace_back(angle, d);
+  }
+  std::mt19937_64 rng(17);
+  std::uniform_real_distribution<double> spread(0.0, 1.0);
+  for (int k = 0; k < 20000; ++k) {
+    const int d = static_cast<int>(rng() % 10);
+    const double scale = std::pow(10.0, static_cast<int>(rng() % 20) - 6);
+    values.emplace_back(spread(rng) * scale * ((rng() & 1) ? 1 : -1), d);
+    values.emplace_back(static_cast<double>(static_cast<float>(rng() % 2000000) / 8.0f), static_cast<int>(rng() % 3));
+    // Next to a half of the last decimal.
+    const double half = (static_cast<double>(rng() % 100000) + 0.5) / std::pow(10.0, d);
+    values.emplace_back(std::nextafter(half, 0.0), d);
+    values.emplace_back(half, d);
+    values.emplace_back(std::nextafter(half, 1e300), d);
+  }
+  for (int d = 0; d <= 9; ++d) {
+    const double edge = std::pow(10.0, 15 - d);
+    for (double v : {std::nextafter(edge, 0.0), edge, edge + 0.5, 0.5 / std::pow(10.0, d), 1e-300, 5e-324})
+      values.emplace_back(v, d);
+  }
+  int differ = 0;
+  for (const auto& [value, decimals] : values) {
+    const std::string expected = plainFormattedWrite(value, decimals);
+    if (formatReal(value, 0, decimals) != expected && ++differ <= 10)
+      ADD_FAILURE() << std::setprecision(20) << value << " with " << decimals << " decimals: "
+                    << formatReal(value, 0, decimals) << ", not " << expected;
+  }
+  EXPECT_EQ(differ, 0);
 }
 
 TEST(FormattedWrite, AccumulatedAnglesOfAnAsciiRange) {
