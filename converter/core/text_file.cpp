@@ -3,6 +3,7 @@
 #include "converter/core/file_io.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cstring>
 #include <cmath>
@@ -177,26 +178,34 @@ constexpr std::uint64_t kPowersOf10[] = {1ull,         10ull,         100ull,   
 // case: a value that a double holds, below 10^(15 - decimals), with at most 9
 // decimals. The exact binary value is scaled in integers; its rounding at the
 // last decimal equals that of its 18 significant digits unless the part
-// dropped lies within 10^-3 of a half (18 digits of a number below
+// dropped lies within 1/512 of a half (18 digits of a number below
 // 10^(15 - decimals) are exact to 10^-3 of the last decimal written), and
 // then the general way is taken. False: take the general way.
 bool scaledFast(double magnitude, int decimals, std::uint64_t& scaled) {
   if (decimals > 9 || !(magnitude < static_cast<double>(kPowersOf10[15 - decimals]))) return false;
-  if (magnitude == 0.0) {
+  if (magnitude == std::trunc(magnitude)) { // a whole number (a count): exact as it stands
+    scaled = static_cast<std::uint64_t>(magnitude) * kPowersOf10[decimals];
+    return true;
+  }
+  const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+  const int biased = static_cast<int>(bits >> 52);
+  if (biased == 0) { // zero, or too small to matter here
+    if (bits != 0) return false;
     scaled = 0;
     return true;
   }
-  int exponent = 0;
-  const double fraction = std::frexp(magnitude, &exponent); // magnitude = fraction * 2^exponent
-  const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
-  const int shift = 53 - exponent; // magnitude = mantissa / 2^shift; above 0 below 2^53
+  // magnitude = mantissa / 2^shift, with shift above 0 as magnitude < 2^52
+  const std::uint64_t mantissa = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
+  const int shift = 1075 - biased;
   if (shift <= 0 || shift > 120) return false;
   const unsigned __int128 product = static_cast<unsigned __int128>(mantissa) * kPowersOf10[decimals];
   const unsigned __int128 whole = product >> shift;
   const unsigned __int128 rest = product - (whole << shift);
-  const double part = std::ldexp(static_cast<double>(rest), -shift);
-  if (std::fabs(part - 0.5) <= 1e-3) return false;
-  scaled = static_cast<std::uint64_t>(whole) + (part > 0.5 ? 1 : 0);
+  const unsigned __int128 unit = static_cast<unsigned __int128>(1) << shift;
+  const unsigned __int128 twice = rest << 1;
+  const unsigned __int128 offHalf = twice > unit ? twice - unit : unit - twice; // |2 rest - unit|
+  if (offHalf <= (unit >> 8)) return false;
+  scaled = static_cast<std::uint64_t>(whole) + (twice > unit ? 1 : 0);
   return true;
 }
 
@@ -241,53 +250,58 @@ std::string scaledDigits(long double magnitude, int decimals) {
 
 } // namespace
 
+namespace {
+
+void appendPadded(std::string& out, const char* text, std::size_t length, int width) {
+  if (width > 0 && length < static_cast<std::size_t>(width)) out.append(static_cast<std::size_t>(width) - length, ' ');
+  out.append(text, length);
+}
+
+// Writes the rounded value times 10^decimals as the formatted write shows it:
+// the sign, at least one digit before the point, `decimals` after it. The
+// text is built backwards from the last digit.
+void appendScaled(std::string& out, std::uint64_t scaled, bool negative, int width, int decimals) {
+  char buf[32];
+  char* p = buf + sizeof buf;
+  for (int i = 0; i < decimals; ++i) {
+    *--p = static_cast<char>('0' + scaled % 10);
+    scaled /= 10;
+  }
+  if (decimals > 0) *--p = '.';
+  do {
+    *--p = static_cast<char>('0' + scaled % 10);
+    scaled /= 10;
+  } while (scaled != 0);
+  if (negative) *--p = '-';
+  appendPadded(out, p, static_cast<std::size_t>(buf + sizeof buf - p), width);
+}
+
+// The same for the digits of the general way (no leading zeros).
+void appendScaled(std::string& out, std::string_view digits, bool negative, int width, int decimals) {
+  const std::size_t shown = std::max(digits.size(), static_cast<std::size_t>(decimals) + 1);
+  std::string text(negative ? 1 : 0, '-');
+  text.append(shown - digits.size(), '0');
+  text.append(digits);
+  if (decimals > 0) text.insert(text.size() - static_cast<std::size_t>(decimals), 1, '.');
+  appendPadded(out, text.data(), text.size(), width);
+}
+
+} // namespace
+
 void appendReal(std::string& out, long double value, int width, int decimals) {
   if (decimals < 0) decimals = 0;
-  char small[40];
-  std::string general;
-  std::string_view digits; // of the value times 10^decimals, rounded, no leading zeros
-  bool special = false;
-  if (std::isnan(value)) {
-    digits = "Nan";
-    special = true;
-  } else if (std::isinf(value)) {
-    digits = value < 0 ? "-Inf" : "+Inf";
-    special = true;
-  } else {
-    const long double magnitude = std::fabs(value);
-    const double asDouble = static_cast<double>(magnitude);
-    std::uint64_t scaled = 0;
-    if (static_cast<long double>(asDouble) == magnitude && scaledFast(asDouble, decimals, scaled)) {
-      const auto res = std::to_chars(small, small + sizeof small, scaled);
-      digits = std::string_view(small, static_cast<std::size_t>(res.ptr - small));
-      if (scaled == 0) digits = {};
-    } else {
-      general = scaledDigits(magnitude, decimals);
-      digits = general;
-    }
-  }
-  if (special) {
-    if (width > 0 && digits.size() < static_cast<std::size_t>(width))
-      out.append(static_cast<std::size_t>(width) - digits.size(), ' ');
-    out.append(digits);
+  const double asDouble = static_cast<double>(value);
+  std::uint64_t scaled = 0;
+  if (static_cast<long double>(asDouble) == value && scaledFast(std::fabs(asDouble), decimals, scaled)) {
+    appendScaled(out, scaled, asDouble < 0, width, decimals);
     return;
   }
-  // At least one digit before the point: leading zeros up to decimals + 1.
-  const std::size_t shown = std::max(digits.size(), static_cast<std::size_t>(decimals) + 1);
-  const std::size_t length = shown + (decimals > 0 ? 1 : 0) + (value < 0 ? 1 : 0);
-  const std::size_t padding = width > 0 && length < static_cast<std::size_t>(width) ? width - length : 0;
-  const std::size_t at = out.size();
-  out.resize(at + padding + length);
-  char* p = out.data() + at;
-  p = std::fill_n(p, padding, ' ');
-  if (value < 0) *p++ = '-';
-  const std::size_t integerDigits = shown - static_cast<std::size_t>(decimals);
-  const std::size_t zeros = shown - digits.size();
-  // The digits with the zeros before them, the point after the integer part.
-  for (std::size_t i = 0; i < shown; ++i) {
-    if (i == integerDigits) *p++ = '.';
-    *p++ = i < zeros ? '0' : digits[i - zeros];
+  if (std::isnan(value) || std::isinf(value)) {
+    const std::string_view text = std::isnan(value) ? "Nan" : value < 0 ? "-Inf" : "+Inf";
+    appendPadded(out, text.data(), text.size(), width);
+    return;
   }
+  appendScaled(out, scaledDigits(std::fabs(value), decimals), value < 0, width, decimals);
 }
 
 std::string formatReal(long double value, int width, int decimals) {
