@@ -2,9 +2,7 @@
 
 #include "converter/core/text_file.h"
 
-#include <QDateTime>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>

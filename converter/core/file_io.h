@@ -28,9 +28,10 @@ void writeWholeFile(const QString& fileName, std::string_view bytes);
 
 // The output files of a batch: each is written whole or not at all, without
 // waiting for the disk after every file; flush() then waits once for all of
-// them. A file in work has no name in its folder (or, where the file system
-// has no nameless files, a hidden temporary one) until it is complete, so a
-// file that fails, or whose program is stopped, leaves nothing behind.
+// them. A file in work has no name in its folder until it is complete, so a
+// file that fails leaves nothing behind, nor does one whose program is
+// stopped. Where the file system has no nameless files, a hidden temporary
+// name stands in; a failure removes it, a stopped program may leave it.
 class OutputFiles {
 public:
   OutputFiles();

@@ -553,6 +553,22 @@ TEST(BatchOnDisk, AnExistingOutputIsReplacedWholeOrNotAtAll) {
   }
 }
 
+// More files than the batch keeps open while it waits for the disk: every
+// output is there and whole, and no file stays open after the batch.
+TEST(BatchOnDisk, ManyFilesAndNoFileLeftOpen) {
+  auto openFiles = [] { return QDir("/proc/self/fd").entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size(); };
+  DiskBatch b(true);
+  QStringList files;
+  for (int i = 0; i < 300; ++i) files << b.input(QStringLiteral("s%1").arg(i, 3, 10, QLatin1Char('0')), 3, i);
+  const qsizetype before = openFiles();
+  EXPECT_EQ(b.run(files).converted, 300);
+  EXPECT_EQ(openFiles(), before);
+  const QStringList outputs = b.outputs();
+  ASSERT_EQ(outputs.size(), 300);
+  for (int i : {0, 255, 256, 299})
+    EXPECT_EQ(b.bytesOf(outputs[i]), DiskBatch::completeOutput(files[i])) << i;
+}
+
 TEST(BatchOnDisk, OutputFolderMissing) {
   DiskBatch b(true);
   b.settings.outputDir = b.dir.filePath("gone");
