@@ -3,9 +3,7 @@
 
 namespace quarnel {
 
-// An empty window.
-// Created once, hidden, at start-up; its controls and handlers come with its
-// own behaviour.
+// An empty window that nothing shows; it has no controls.
 class TForm2 : public QDialog {
   Q_OBJECT
 public:

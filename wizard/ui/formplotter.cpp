@@ -1,11 +1,119 @@
 #include "wizard/ui/formplotter.h"
 
+#include "platform/ui/radio_group.h"
+#include "wizard/core/icf_lines.h"
+#include "wizard/ui/forminputfile.h"
+#include "wizard/ui/wizard_controls.h"
+#include "wizard/ui/wizard_state.h"
+
+#include <QGridLayout>
+
 namespace quarnel {
 
 Tformplotter* formplotter = nullptr;
 
+namespace {
+platform::RadioGroup* group(QWidget* parent, const char* name, const QString& caption, const QStringList& items) {
+  auto* g = new platform::RadioGroup(caption, items, parent);
+  g->setObjectName(QString::fromLatin1(name));
+  return g;
+}
+} // namespace
+
 Tformplotter::Tformplotter() {
   setWindowTitle(QStringLiteral("Plotter controls"));
+  const QString notPlot = QStringLiteral("Do not plot");
+  const QString solid = QStringLiteral("Plot as solid line");
+  Label2 = wizard::makeLabel(this, "Label2", QStringLiteral("Line printer plot options:"));
+  Label1 = wizard::makeLabel(
+      this, "Label1",
+      QStringLiteral("Counts per character position for observed and calculated curves on line printer plot::"),
+      true);
+  iscale = wizard::makeEdit(this, "iscale", QString(), 8);
+  Label3 = wizard::makeLabel(this, "Label3", QStringLiteral("Counts per character for difference curve:"), true);
+  idif = wizard::makeEdit(this, "idif", QString(), 8);
+  Label4 = wizard::makeLabel(this, "Label4", QStringLiteral("Calcomp, Versatec, etc. plots options:"));
+  ifobs = group(this, "ifobs", QStringLiteral("Observed data plot control"),
+                {notPlot, solid, QStringLiteral("Plot as points")});
+  ifcalc = group(this, "ifcalc", QStringLiteral("Calculated data plot control"),
+                 {notPlot, solid, QStringLiteral("Plot as points")});
+  ifrefl = group(this, "ifrefl", QStringLiteral("Reflection marker plot control"), {notPlot, solid});
+  ifdiff = group(this, "ifdiff", QStringLiteral("Difference plot control"),
+                 {notPlot, solid,
+                  QStringLiteral("Use a weighted difference (WTD) plot, where WTDi=(Yio-Yic)/(Wi^1/2)")});
+  ifb = group(this, "ifb", QStringLiteral("Background polynomial plot control"),
+              {notPlot, QStringLiteral("Solid line plot offset a few units below the data plots")});
+  Label5 = wizard::makeLabel(this, "Label5",
+                             QStringLiteral("Expansion factor to be applied to the data before plotting:"), true);
+  expand = wizard::makeEdit(this, "expand", QStringLiteral("0.95"), 8);
+  Label6 = wizard::makeLabel(
+      this, "Label6",
+      QStringLiteral("If expansion factor = 1, the top border of the frame will be tangent to the top of the "
+                     "highest peak. Using values fewer than 1, the peaks will be truncated at the frame "
+                     "boundary. 0.95 is a satisfactory value"),
+      true);
+  butshow = wizard::makeButton(this, "butshow", QStringLiteral("Show Input Control File"));
+
+  auto* layout = new QGridLayout(this);
+  layout->addWidget(Label2, 0, 0, 1, 2);
+  layout->addWidget(Label1, 1, 0);
+  layout->addWidget(iscale, 1, 1, Qt::AlignTop);
+  layout->addWidget(Label3, 2, 0);
+  layout->addWidget(idif, 2, 1);
+  layout->addWidget(Label4, 3, 0, 1, 2);
+  layout->addWidget(ifobs, 4, 0);
+  layout->addWidget(ifcalc, 4, 1);
+  layout->addWidget(ifrefl, 5, 0);
+  layout->addWidget(ifb, 5, 1);
+  layout->addWidget(ifdiff, 6, 0, 1, 2);
+  layout->addWidget(Label5, 7, 0);
+  layout->addWidget(expand, 7, 1);
+  layout->addWidget(Label6, 8, 0, 1, 2);
+  layout->addWidget(butshow, 9, 0, 1, 2, Qt::AlignHCenter);
+  layout->setColumnStretch(0, 1);
+  layout->setColumnStretch(1, 1);
+  const int width = std::max(560, layout->minimumSize().width());
+  resize(width, layout->totalHeightForWidth(width));
+
+  setLinePrinterPartEnabled(false);
+  wizard::onClick(butshow, [this] { butshowClick(); });
+}
+
+void Tformplotter::setLinePrinterPartEnabled(bool enabled) {
+  for (QWidget* w : {static_cast<QWidget*>(iscale), static_cast<QWidget*>(idif), static_cast<QWidget*>(Label1),
+                     static_cast<QWidget*>(Label3)})
+    w->setEnabled(enabled);
+}
+
+void Tformplotter::setCalcompPartEnabled(bool enabled) {
+  for (QWidget* w : {static_cast<QWidget*>(ifobs), static_cast<QWidget*>(ifcalc), static_cast<QWidget*>(ifrefl),
+                     static_cast<QWidget*>(ifdiff), static_cast<QWidget*>(ifb), static_cast<QWidget*>(expand),
+                     static_cast<QWidget*>(Label5), static_cast<QWidget*>(Label6)})
+    w->setEnabled(enabled);
+}
+
+void Tformplotter::butshowClick() {
+  const bool linePrinter = iscale->isEnabled();
+  const bool calcomp = ifobs->isEnabled();
+  const std::array<platform::RadioGroup*, 5> groups{ifobs, ifcalc, ifrefl, ifdiff, ifb};
+  if (calcomp) {
+    // The engine reads one digit per group; a group left unchosen would shift the line.
+    QStringList unchosen;
+    for (platform::RadioGroup* g : groups)
+      if (g->itemIndex() < 0) unchosen << g->title();
+    if (!unchosen.isEmpty()) {
+      wizard::reportMissing(unchosen);
+      return;
+    }
+  }
+  if (linePrinter) wizard::appendIcfLine(linePrinterLine(iscale->text(), idif->text()));
+  if (calcomp) {
+    std::array<int, 5> choices{};
+    for (std::size_t i = 0; i < groups.size(); ++i) choices[i] = groups[i]->itemIndex();
+    wizard::appendIcfLine(calcompLine(choices, expand->text()));
+  }
+  hide();
+  forminputfile->show();
 }
 
 } // namespace quarnel

@@ -1,15 +1,30 @@
 #pragma once
 #include <QDialog>
 
+class QLabel;
+class QProgressBar;
+class QPushButton;
+
 namespace quarnel {
 
-// The wizard's completion window with its progress bar.
-// Created once, hidden, at start-up; its controls and handlers come with its
-// own behaviour.
+// The completion window "First block completed!", shown by step four while
+// it composes the first block: step four and the scattering-set window move
+// its progress bar (0 to 100, never reset) and step four puts the number of
+// phases into `Label3`. "Proceed to phase-specific parameters" hides step
+// four and this window and shows the phase window for phase 1. Shown without
+// blocking.
 class Tonecomplete : public QDialog {
   Q_OBJECT
 public:
   Tonecomplete();
+
+  void Button1Click();
+
+  QLabel* Label1 = nullptr;
+  QProgressBar* ProgressBar1 = nullptr;
+  QLabel* Label2 = nullptr; // "Number of phases to be entered:"
+  QLabel* Label3 = nullptr; // "X" until step four sets it
+  QPushButton* Button1 = nullptr; // "Proceed to phase-specific parameters"
 };
 
 extern Tonecomplete* onecomplete;

@@ -1,0 +1,217 @@
+// The ICF text window, the completion window and the plotter window: lines
+// appended one after another, the text saved with CR LF and its names handed
+// to the run dialog, the phase window started for phase 1, and the plotter
+// lines as the enabled parts and the choices give them.
+#include "platform/ui/radio_group.h"
+#include "tests/support/layout_check.h"
+#include "tests/wizard/wizard_fixture.h"
+#include "wizard/ui/editfile.h"
+#include "wizard/ui/editfile5.h"
+#include "wizard/ui/editphase.h"
+#include "wizard/ui/error_form.h"
+#include "wizard/ui/forminputfile.h"
+#include "wizard/ui/formplotter.h"
+#include "wizard/ui/formrun.h"
+#include "wizard/ui/formver.h"
+#include "wizard/ui/onecomplete.h"
+#include "wizard/ui/wizard_state.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QTextCursor>
+
+using namespace quarnel;
+using wizardtest::WizardFrame;
+
+namespace {
+const QString kCalcompTail = QString(40, ' ') + "CALCOMP INFO";
+}
+
+TEST_F(WizardFrame, LinesAreAppendedAndTheUsersEditsAreSavedWithCrLf) {
+  EXPECT_TRUE(forminputfile->lines().isEmpty());
+  wizard::appendIcfLine("Quartz, typed 1,5405");
+  wizard::appendIcfLine("   0   5   1");
+  wizard::appendIcfLine("");
+  wizard::appendIcfLine("  1.5405  1.5443");
+  EXPECT_EQ(forminputfile->lines(), QStringList({"Quartz, typed 1,5405", "   0   5   1", "", "  1.5405  1.5443"}));
+
+  // The user adds a line of his own at the end.
+  forminputfile->show();
+  QTextCursor c = forminputfile->inputtext->textCursor();
+  c.movePosition(QTextCursor::End);
+  forminputfile->inputtext->setTextCursor(c);
+  QTest::keyClick(forminputfile->inputtext, Qt::Key_Return);
+  QTest::keyClicks(forminputfile->inputtext, "typed by hand");
+
+  const QString path = workFolder() + "/run.1/quartz.in";
+  QDir(workFolder()).mkpath("run.1");
+  answers = {path};
+  click(forminputfile->Button1);
+  EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+  EXPECT_EQ(readFile(path), QByteArray("Quartz, typed 1,5405\r\n   0   5   1\r\n\r\n  1.5405  1.5443\r\ntyped by hand\r\n"));
+  EXPECT_EQ(FormRun->filename->text(), path);
+  // A point in a folder name is not where the output name is cut.
+  EXPECT_EQ(FormRun->outfilename->text(), workFolder() + "/run.1/quartz.out");
+  EXPECT_EQ(wizardtest::QueueChooser::filters, QStringList{"TARQ Input Control File (*.ICF *.IN *.icf *.in)"});
+  // The window stays with its text.
+  EXPECT_TRUE(forminputfile->isVisible());
+  EXPECT_EQ(forminputfile->lines().size(), 5);
+
+  // More lines come after the saved ones; a name without extension gets ".in"
+  // and replaces an existing file without a question.
+  wizard::appendIcfLine("next pass");
+  answers = {path.chopped(3)};
+  writeFile(path, "old");
+  click(forminputfile->Button1);
+  EXPECT_EQ(readFile(path), QByteArray("Quartz, typed 1,5405\r\n   0   5   1\r\n\r\n  1.5405  1.5443\r\ntyped by hand\r\n"
+                                       "next pass\r\n"));
+  EXPECT_EQ(FormRun->filename->text(), path);
+  EXPECT_TRUE(modals.isEmpty());
+}
+
+TEST_F(WizardFrame, ASaveCancelledOrRefusedChangesNoName) {
+  FormRun->filename->setText("kept.in");
+  FormRun->outfilename->setText("kept.out");
+  wizard::appendIcfLine("a line");
+  click(forminputfile->Button1); // cancelled
+  EXPECT_EQ(FormRun->filename->text(), "kept.in");
+  EXPECT_EQ(FormRun->outfilename->text(), "kept.out");
+  EXPECT_EQ(QDir(workFolder()).entryList(QDir::Files), QStringList());
+
+  const QString nowhere = workFolder() + "/no such folder/a.in";
+  answers = {nowhere};
+  click(forminputfile->Button1);
+  EXPECT_EQ(errors, QStringList{"Unable to write to " + nowhere});
+  EXPECT_EQ(FormRun->filename->text(), "kept.in");
+  EXPECT_EQ(FormRun->outfilename->text(), "kept.out");
+}
+
+TEST_F(WizardFrame, ProceedShowsThePhaseWindowForPhaseOne) {
+  EXPECT_EQ(onecomplete->ProgressBar1->value(), 0);
+  EXPECT_EQ(onecomplete->Label3->text(), "X");
+  struct Case {
+    const char* isphase;
+    int version;
+    bool weightShown;
+  };
+  const Case cases[] = {{"1", 1, true}, {"1", 0, false}, {"2", 1, false}, {" 1", 1, false}, {"", 1, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("isphase '") + c.isphase + "' version " + std::to_string(c.version));
+    EditPhase->Label11->hide();
+    EditPhase->wtis->hide();
+    EditPhase->hide();
+    Editfile->nphase->setText("3");
+    Editfile->isphase->setText(c.isphase);
+    formver->Version->setItemIndex(c.version);
+    EditFile5->show();
+    onecomplete->show();
+    click(onecomplete->Button1);
+    EXPECT_FALSE(EditFile5->isVisible());
+    EXPECT_FALSE(onecomplete->isVisible());
+    EXPECT_TRUE(EditPhase->isVisible());
+    EXPECT_EQ(EditPhase->Label5->text(), "1");
+    EXPECT_EQ(EditPhase->Label7->text(), "3");
+    EXPECT_EQ(EditPhase->wtis->isVisible(), c.weightShown);
+    EXPECT_EQ(EditPhase->Label11->isVisible(), c.weightShown);
+  }
+  EXPECT_TRUE(forminputfile->lines().isEmpty()); // nothing is appended here
+}
+
+TEST_F(WizardFrame, PlotterLinesFollowTheEnabledParts) {
+  // At start the line-printer part is disabled and the plot part enabled.
+  EXPECT_FALSE(formplotter->iscale->isEnabled());
+  EXPECT_FALSE(formplotter->Label1->isEnabled());
+  EXPECT_TRUE(formplotter->ifobs->isEnabled());
+  EXPECT_EQ(formplotter->expand->text(), "0.95");
+  for (platform::RadioGroup* g : {formplotter->ifobs, formplotter->ifcalc, formplotter->ifrefl, formplotter->ifdiff,
+                                  formplotter->ifb})
+    EXPECT_EQ(g->itemIndex(), -1);
+
+  struct Case {
+    const char* name;
+    bool linePrinter, calcomp;
+    const char *iscale, *idif;
+    std::array<int, 5> choices;
+    QStringList lines;
+  };
+  const Case cases[] = {
+      {"both parts disabled", false, false, "100", "10", {1, 1, 1, 1, 1}, {}},
+      {"line printer, empty edits", true, false, "", "", {-1, -1, -1, -1, -1}, {QString(16, ' ')}},
+      {"line printer", true, false, "100", "2,5", {-1, -1, -1, -1, -1}, {"     100     2,5"}},
+      {"plot part, every item chosen", false, true, "", "", {1, 2, 1, 2, 1},
+       {"12121" + QString(4, ' ') + "    0.95" + kCalcompTail}},
+      {"both", true, true, "12345678", "9", {0, 0, 0, 0, 0},
+       {"12345678       9", "00000" + QString(4, ' ') + "    0.95" + kCalcompTail}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    forminputfile->inputtext->clear();
+    forminputfile->hide();
+    formplotter->setLinePrinterPartEnabled(c.linePrinter);
+    formplotter->setCalcompPartEnabled(c.calcomp);
+    formplotter->iscale->setText(c.iscale);
+    formplotter->idif->setText(c.idif);
+    const std::array<platform::RadioGroup*, 5> groups{formplotter->ifobs, formplotter->ifcalc, formplotter->ifrefl,
+                                                      formplotter->ifdiff, formplotter->ifb};
+    for (std::size_t i = 0; i < groups.size(); ++i) groups[i]->setItemIndex(c.choices[i]);
+    formplotter->show();
+    click(formplotter->butshow);
+    EXPECT_EQ(forminputfile->lines(), c.lines);
+    EXPECT_FALSE(formplotter->isVisible());
+    EXPECT_TRUE(forminputfile->isVisible());
+  }
+  EXPECT_TRUE(modals.isEmpty());
+
+  // The parts follow step two's boxes both ways.
+  formplotter->setLinePrinterPartEnabled(false);
+  for (QWidget* w : {static_cast<QWidget*>(formplotter->iscale), static_cast<QWidget*>(formplotter->idif),
+                     static_cast<QWidget*>(formplotter->Label1), static_cast<QWidget*>(formplotter->Label3)})
+    EXPECT_FALSE(w->isEnabled());
+  formplotter->setCalcompPartEnabled(false);
+  for (QWidget* w : {static_cast<QWidget*>(formplotter->ifb), static_cast<QWidget*>(formplotter->expand),
+                     static_cast<QWidget*>(formplotter->Label5), static_cast<QWidget*>(formplotter->Label6)})
+    EXPECT_FALSE(w->isEnabled());
+  EXPECT_TRUE(formplotter->Label2->isEnabled());
+  EXPECT_TRUE(formplotter->Label4->isEnabled());
+}
+
+TEST_F(WizardFrame, PlotterAsksForEveryPlotChoiceBeforeWritingALine) {
+  wizard::appendIcfLine("before");
+  formplotter->setLinePrinterPartEnabled(true);
+  formplotter->iscale->setText("100");
+  formplotter->ifcalc->setItemIndex(1);
+  formplotter->ifdiff->setItemIndex(2);
+  formplotter->show();
+  QStringList listed;
+  onModal = [&](QDialog&) {
+    listed = error->lines();
+    click(error->butok);
+  };
+  click(formplotter->butshow);
+  EXPECT_EQ(modals, QStringList{"Terror"});
+  EXPECT_EQ(listed, QStringList({"Observed data plot control", "Reflection marker plot control",
+                                 "Background polynomial plot control"}));
+  EXPECT_EQ(forminputfile->lines(), QStringList{"before"});
+  EXPECT_TRUE(formplotter->isVisible());
+  EXPECT_FALSE(forminputfile->isVisible());
+
+  formplotter->ifobs->setItemIndex(2);
+  formplotter->ifrefl->setItemIndex(0);
+  formplotter->ifb->setItemIndex(1);
+  formplotter->expand->setText("1");
+  click(formplotter->butshow);
+  EXPECT_EQ(forminputfile->lines(),
+            QStringList({"before", "     100        ", "21021" + QString(4, ' ') + "       1" + kCalcompTail}));
+}
+
+TEST_F(WizardFrame, FrameWindowsShowEveryControlWhole) {
+  for (QWidget* w : std::initializer_list<QWidget*>{forminputfile, onecomplete, formplotter}) {
+    SCOPED_TRACE(w->metaObject()->className());
+    w->show();
+    QApplication::processEvents();
+    EXPECT_EQ(qmtest::layoutFaults(w).join('\n').toStdString(), "");
+    w->hide();
+  }
+}
