@@ -1365,7 +1365,7 @@ void Tformdata::buildHidden() {
 // ---- menus ---------------------------------------------------------------------------
 
 void Tformdata::buildMenus() {
-  auto action = [this](QMenu* menu, QAction*& member, const char* name, const QString& text) {
+  auto action = [](QMenu* menu, QAction*& member, const char* name, const QString& text) {
     member = menu->addAction(text);
     member->setObjectName(QString::fromLatin1(name));
     return member;

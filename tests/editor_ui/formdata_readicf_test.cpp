@@ -337,7 +337,8 @@ TEST_F(ReadIcfWindow, FailedReadsChangeNothing) {
   };
   for (const auto& [path, message] : cases) {
     errors.clear();
-    platform::guarded([&] { w.ReadICF(path); });
+    const QString& file = path; // clang 14 refuses to capture a structured binding
+    platform::guarded([&] { w.ReadICF(file); });
     ASSERT_EQ(errors.size(), 1) << path.toStdString();
     EXPECT_TRUE(errors[0].contains(message)) << errors[0].toStdString();
     EXPECT_FALSE(fillingControls);
