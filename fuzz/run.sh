@@ -37,7 +37,7 @@ shift $((OPTIND - 1))
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
   for f in "$build"/fuzz/fuzz_*; do
-    [ -x "$f" ] && targets+=("$(basename "$f" | sed 's/^fuzz_//')")
+    [ -f "$f" ] && [ -x "$f" ] && targets+=("$(basename "$f" | sed 's/^fuzz_//')")
   done
 fi
 if [ ${#targets[@]} -eq 0 ]; then
@@ -91,7 +91,7 @@ wait
 # "#N INITED cov: C ft: F corp: K/S ..." at start, the last such line at the end.
 field() { sed -n "s/.* $1: \([0-9]*\).*/\1/p"; }
 faults=0
-printf '%-28s %8s %8s %8s %8s %6s  %s\n' target cov0 cov corp0 corp min result
+printf '%-26s %8s %8s %8s %8s %6s  %s\n' target cov0 cov corp0 corp min result
 for name in "${targets[@]}"; do
   dir="$runs/$name"
   if [ -e "$runs/$name.missing" ]; then
@@ -112,7 +112,7 @@ for name in "${targets[@]}"; do
     summary=$(grep -m1 -E 'SUMMARY|ERROR: libFuzzer' "$dir/log" | cut -c1-100)
     result="FAULT: ${summary:-exit $(cat "$dir/status")} ${artifact:+($dir/$artifact)}"
   fi
-  printf '%-28s %8s %8s %8s %8s %6s  %s\n' "$name" "${cov0:-?}" "${cov:-?}" "${corp0:-?}" "${corp:-?}" \
+  printf '%-26s %8s %8s %8s %8s %6s  %s\n' "$name" "${cov0:-?}" "${cov:-?}" "${corp0:-?}" "${corp:-?}" \
     "$minutes" "$result"
   if [ "$merge" -eq 1 ] && [ -e "$dir/added" ]; then
     echo "  $(cat "$dir/added") inputs added to fuzz/corpus/$name/"
