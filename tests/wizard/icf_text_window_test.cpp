@@ -175,6 +175,16 @@ TEST_F(WizardFrame, PlotterLinesFollowTheEnabledParts) {
     EXPECT_FALSE(w->isEnabled());
   EXPECT_TRUE(formplotter->Label2->isEnabled());
   EXPECT_TRUE(formplotter->Label4->isEnabled());
+
+  // Each of the three edits takes at most 8 typed characters.
+  formplotter->setLinePrinterPartEnabled(true);
+  formplotter->setCalcompPartEnabled(true);
+  formplotter->show();
+  for (QLineEdit* e : {formplotter->iscale, formplotter->idif, formplotter->expand}) {
+    e->clear();
+    QTest::keyClicks(e, "1234567890");
+    EXPECT_EQ(e->text(), "12345678") << e->objectName().toStdString();
+  }
 }
 
 TEST_F(WizardFrame, PlotterAsksForEveryPlotChoiceBeforeWritingALine) {

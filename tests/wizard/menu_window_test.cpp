@@ -403,6 +403,14 @@ TEST_F(WizardFrame, SmallWindowsStartAsTheProgramMakesThem) {
   EXPECT_FALSE(Formsalvou->isVisible());
   EXPECT_EQ(formnew->modo->itemIndex(), -1);
   EXPECT_FALSE(formnew->modo->isVisibleTo(formnew));
+
+  // Typing stops at the name's 20 characters; a text set by the program is whole.
+  formnew->show();
+  formnew->examplename->clear();
+  QTest::keyClicks(formnew->examplename, "abcdefghijklmnopqrstuvwxyz");
+  EXPECT_EQ(formnew->examplename->text(), "abcdefghijklmnopqrst");
+  formnew->examplename->setText("abcdefghijklmnopqrstuvwxyz");
+  EXPECT_EQ(formnew->examplename->text(), "abcdefghijklmnopqrstuvwxyz");
 }
 
 TEST_F(WizardFrame, TheWindowsNothingShowsBehaveWhenShown) {
