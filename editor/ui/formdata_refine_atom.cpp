@@ -65,6 +65,15 @@ bool namesCoordinate(const QString& name, int c) {
   return name.split(QLatin1Char(' ')).contains(QString::fromLatin1(kCoordinateNames[c]));
 }
 
+// True when `name` is the name of a coordinate row ("x" .. "x y z").
+bool isCoordinateName(const QString& name) {
+  static const QStringList names = {QStringLiteral("x"),   QStringLiteral("y"),
+                                    QStringLiteral("z"),   QStringLiteral("x y"),
+                                    QStringLiteral("x z"), QStringLiteral("y z"),
+                                    QStringLiteral("x y z")};
+  return names.contains(name);
+}
+
 // The atom index after "occ" in a shared-occupancy row name.
 std::optional<int> occupancyPartnerOf(const QString& name) {
   if (!name.startsWith(QLatin1String("occ"))) return std::nullopt;
@@ -131,16 +140,43 @@ void Tformdata::coordinateRefineClick(int c, int phase, int atom) {
   if (mb.box->isChecked()) {
     tickRefineMember(mb, phase, atom);
     const QString name = tieName(tied);
-    if (name == mb.name) return;
     platform::FlagGuard filling(fillingControls);
-    // The row just appended stands for the whole tie.
-    theCodewords.setCell(theCodewords.rowCount() - 1, CodewordTable::kParameter, name);
-    for (int o : tickOrder[c]) {
-      if (!tied[o]) continue;
-      const RefineMember& other = atomMembers[o];
-      other.number->setText(mb.number->text());
-      other.box->setChecked(true);
-      other.combo->show();
+    if (name != mb.name) {
+      // The row just appended stands for the whole tie.
+      theCodewords.setCell(theCodewords.rowCount() - 1, CodewordTable::kParameter, name);
+      for (int o : tickOrder[c]) {
+        if (!tied[o]) continue;
+        const RefineMember& other = atomMembers[o];
+        other.number->setText(mb.number->text());
+        other.box->setChecked(true);
+        other.combo->show();
+      }
+    }
+    // Each coordinate of the new row is refined by it alone: a partner's own
+    // row goes (later rows are renumbered), a row that also held another
+    // coordinate keeps refining that one under its number. The file then
+    // carries the tie the boxes show.
+    const QString phaseText = QString::number(phase);
+    const QString atomText = QString::number(atom);
+    const bool changed = yieldToLastRow([&](const CodewordRow& row) -> std::optional<CodewordRow> {
+      if (row.phase != phaseText || row.atom != atomText || !isCoordinateName(row.parameter))
+        return std::nullopt;
+      bool left[3] = {false, false, false};
+      bool shares = false;
+      for (int o = 0; o < 3; ++o) {
+        const bool had = namesCoordinate(row.parameter, o);
+        shares = shares || (had && tied[o]);
+        left[o] = had && !tied[o];
+      }
+      if (!shares) return std::nullopt;
+      CodewordRow next = row;
+      next.parameter = tieName(left);
+      return next;
+    });
+    if (changed) UpdateCodewordLabels();
+    if (changed || name != mb.name) {
+      const int row = theCodewords.rowCount() - 1;
+      showMultiplierOfRow(row, CodewordMultiplier(theCodewords.cell(row, CodewordTable::kValue)));
     }
     return;
   }
@@ -200,11 +236,45 @@ void Tformdata::occupancyRefineClick(int phase, int atom) {
   if (mb.box->isChecked()) {
     tickRefineMember(mb, phase, atom);
     const int j = sameSiteAtom(atom);
-    if (j < 0) return;
     platform::FlagGuard filling(fillingControls);
-    theCodewords.setCell(theCodewords.rowCount() - 1, CodewordTable::kParameter,
-                         QStringLiteral("occ") + QString::number(j));
-    setPartnerFlag(j, true);
+    if (j >= 0) {
+      theCodewords.setCell(theCodewords.rowCount() - 1, CodewordTable::kParameter,
+                           QStringLiteral("occ") + QString::number(j));
+      setPartnerFlag(j, true);
+    }
+    // The new row alone refines the occupancies it stands for: an own "n"
+    // row of either atom goes (later rows are renumbered), and a pair that
+    // one of them shared with a third atom leaves that atom refining its
+    // occupancy alone, under the pair's number. Save then writes the pair
+    // the boxes show.
+    const QString phaseText = QString::number(phase);
+    auto isOneOfThem = [&](int k) { return k == atom || (j >= 0 && k == j); };
+    const bool changed = yieldToLastRow([&](const CodewordRow& row) -> std::optional<CodewordRow> {
+      if (row.phase != phaseText) return std::nullopt;
+      bool ok = false;
+      const int owner = row.atom.toInt(&ok);
+      if (!ok || QString::number(owner) != row.atom) return std::nullopt;
+      CodewordRow next = row;
+      if (row.parameter == own) {
+        if (!isOneOfThem(owner)) return std::nullopt;
+        next.parameter.clear();
+        return next;
+      }
+      const std::optional<int> other = occupancyPartnerOf(row.parameter);
+      if (!other || (!isOneOfThem(owner) && !isOneOfThem(*other))) return std::nullopt;
+      if (isOneOfThem(owner) && isOneOfThem(*other)) {
+        next.parameter.clear();
+      } else {
+        next.atom = QString::number(isOneOfThem(owner) ? *other : owner);
+        next.parameter = own;
+      }
+      return next;
+    });
+    if (changed) UpdateCodewordLabels();
+    if (changed || j >= 0) {
+      const int row = theCodewords.rowCount() - 1;
+      showMultiplierOfRow(row, CodewordMultiplier(theCodewords.cell(row, CodewordTable::kValue)));
+    }
     return;
   }
 

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 
+#include <algorithm>
 #include <vector>
 
 #include "editor/core/document.h"
@@ -69,6 +70,40 @@ QStringList carrierNames(const QString& own, int member) {
   }
 }
 
+// The cell values a row of this name refines; empty for a name that is no
+// cell length, gamma or tie of them.
+std::vector<int> cellValuesOf(const QString& name) {
+  if (name == QLatin1String("a")) return {kCellA};
+  if (name == QLatin1String("b")) return {kCellB};
+  if (name == QLatin1String("c")) return {kCellC};
+  if (name == QLatin1String("gamma")) return {kCellGamma};
+  if (name == QLatin1String("a b") || name == QLatin1String("a b g") ||
+      name == QLatin1String("a b c") || name == QLatin1String("a b c t"))
+    return membersOfName(name, -1);
+  return {};
+}
+
+// The name of a row that refines exactly `values`, empty when no row name
+// stands for them.
+QString cellNameOf(std::vector<int> values) {
+  std::sort(values.begin(), values.end());
+  if (values.size() == 1) {
+    switch (values.front()) {
+    case kCellA: return QStringLiteral("a");
+    case kCellB: return QStringLiteral("b");
+    case kCellC: return QStringLiteral("c");
+    case kCellGamma: return QStringLiteral("gamma");
+    default: return {};
+    }
+  }
+  if (values == std::vector<int>{kCellA, kCellB}) return QStringLiteral("a b");
+  return {};
+}
+
+bool contains(const std::vector<int>& values, int v) {
+  return std::find(values.begin(), values.end(), v) != values.end();
+}
+
 // The tie that the cell texts shown now give the box of `member` (a, b or c).
 CellTie cellTieFor(const Tformdata& w, int member) {
   const QString ta = w.a->text(), tb = w.Edit8->text(), tc = w.Edit9->text();
@@ -120,20 +155,56 @@ void Tformdata::profileRefineClick(int member) {
     mb.combo->setEnabled(true);
     mb.number->setText(
         QString::number(CodewordNumber(theCodewords.FindCodeword(p, -1, mb.name, 4))));
-    if (!cellLength) return;
-    const CellTie tie = cellTieFor(*this, member);
-    if (tie.name.isEmpty()) return;
+    if (!cellLength && member != kCellGamma) return;
+    const CellTie tie = cellLength ? cellTieFor(*this, member) : CellTie{};
+    const std::vector<int> values = tie.name.isEmpty() ? std::vector<int>{member} : tie.members;
     platform::FlagGuard filling(fillingControls);
-    // The row just appended stands for every value of the tie; it keeps its
-    // number and codeword.
-    theCodewords.setCell(theCodewords.rowCount() - 1, CodewordTable::kParameter, tie.name);
-    for (int other : tie.members) {
-      if (other == member) continue;
+    const int last = theCodewords.rowCount() - 1;
+    if (!tie.name.isEmpty()) {
+      // The row just appended stands for every value of the tie; it keeps
+      // its number and codeword.
+      theCodewords.setCell(last, CodewordTable::kParameter, tie.name);
+      for (int other : tie.members) {
+        if (other == member) continue;
+        const RefineMember& o = profileMembers[other];
+        o.number->setText(mb.number->text());
+        o.box->setChecked(true);
+        phase().setFlag(other, 1);
+        o.combo->setEnabled(true);
+      }
+    }
+    // Each value of the new row is refined by it alone: a partner's own row
+    // goes (later rows are renumbered), a tie that also held another value
+    // keeps refining that one under its number. The file then carries the
+    // tie the boxes show, and reading it gives the same rows back.
+    const QString phaseText = QString::number(p);
+    std::vector<int> freed;
+    const bool changed = yieldToLastRow([&](const CodewordRow& row) -> std::optional<CodewordRow> {
+      if (row.phase != phaseText || row.atom != QLatin1String("-1")) return std::nullopt;
+      const std::vector<int> had = cellValuesOf(row.parameter);
+      if (std::none_of(had.begin(), had.end(), [&](int v) { return contains(values, v); }))
+        return std::nullopt;
+      std::vector<int> left;
+      for (int v : had)
+        if (!contains(values, v)) left.push_back(v);
+      CodewordRow next = row;
+      next.parameter = cellNameOf(left);
+      if (next.parameter.isEmpty()) freed.insert(freed.end(), left.begin(), left.end());
+      return next;
+    });
+    // A value whose row went with nothing left to refine it is free again.
+    for (int other : freed) {
+      if (anyRowByText(p, -1, carrierNames(profileMembers[other].name, other))) continue;
       const RefineMember& o = profileMembers[other];
-      o.number->setText(mb.number->text());
-      o.box->setChecked(true);
-      phase().setFlag(other, 1);
-      o.combo->setEnabled(true);
+      o.number->clear();
+      o.box->setChecked(false);
+      phase().setFlag(other, 0);
+      o.combo->setEnabled(false);
+    }
+    if (changed) UpdateCodewordLabels();
+    if (changed || !tie.name.isEmpty()) {
+      const int row = theCodewords.rowCount() - 1;
+      showMultiplierOfRow(row, CodewordMultiplier(theCodewords.cell(row, CodewordTable::kValue)));
     }
     return;
   }

@@ -8,14 +8,17 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QListWidget>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstdlib>
 #include <deque>
 #include <gtest/gtest.h>
 #include <memory>
 
 #include "editor/core/document.h"
+#include "editor/core/icf_reader.h"
 #include "editor/ui/arqdata.h"
 #include "editor/ui/formostrel.h"
 #include "platform/ui/window_instance.h"
@@ -150,6 +153,86 @@ protected:
     QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(e, Qt::Key_Backspace);
     if (!text.isEmpty()) QTest::keyClicks(e, text);
+  }
+
+  // Every value's codeword in a file as (value, codeword) with the value as
+  // "zer" for a global, "1:a" for value a of phase 1, "1.2:n" for the
+  // occupancy of atom 2 of phase 1; values whose field holds ".00" or
+  // nothing are left out.
+  static std::vector<std::pair<QString, QString>> codewordsOf(const IcfDocument& file) {
+    std::vector<std::pair<QString, QString>> out;
+    auto add = [&](const QString& value, const QString& codeword) {
+      if (!codeword.isEmpty() && CodewordNumber(codeword) != 0) out.emplace_back(value, codeword);
+    };
+    for (const auto& [name, codeword] : file.globalCodewords) add(name, codeword);
+    for (std::size_t k = 0; k < file.phaseCodewords.size(); ++k) {
+      for (int v = Fase::kFirstRefinable; v < Fase::kValueCount; ++v)
+        add(QStringLiteral("%1:%2").arg(k).arg(QLatin1String(Fase::codewordName(v))),
+            file.phaseCodewords[k][static_cast<std::size_t>(v - Fase::kFirstRefinable)]);
+      for (std::size_t j = 0; k < file.atomCodewords.size() && j < file.atomCodewords[k].size();
+           ++j)
+        for (int r = 0; r < Atomo::kRefinableCount; ++r)
+          add(QStringLiteral("%1.%2:%3").arg(k).arg(j).arg(QLatin1String(Atomo::codewordName(r))),
+              file.atomCodewords[k][j][static_cast<std::size_t>(r)]);
+    }
+    return out;
+  }
+
+  // The values whose codeword in the file carries parameter number n (or -n).
+  static QStringList valuesOfNumber(const IcfDocument& file, int n) {
+    QStringList out;
+    for (const auto& [value, codeword] : codewordsOf(file))
+      if (std::abs(CodewordNumber(codeword)) == n) out << value;
+    return out;
+  }
+
+  // Every number label that shows a value of the document (the global
+  // values, the atom selected on page "Phases", the phase chosen on page
+  // "Phase parameters") against the codeword the file carries for that
+  // value; one line for each label that shows another number.
+  QStringList labelsUnlikeTheFile(const IcfDocument& file) const {
+    QStringList out;
+    auto expect = [&](const quarnel::RefineMember& m, const QString& codeword) {
+      const int n = codeword.isEmpty() ? 0 : CodewordNumber(codeword);
+      const QString want = n == 0 ? QString() : QString::number(n);
+      if (m.number->text() != want)
+        out << QStringLiteral("%1 (%2) shows \"%3\", the file carries \"%4\"")
+                   .arg(m.number->objectName(), m.name, m.number->text(), codeword);
+    };
+    for (const quarnel::RefineMember& m : window->globalMembers)
+      expect(m, file.globalCodeword(m.name));
+    auto selected = [](const QListWidget* list) {
+      const QList<QListWidgetItem*> items = list->selectedItems();
+      return items.isEmpty() ? -1 : list->row(items.first());
+    };
+    const int p = selected(window->ListBox1);
+    const int a = selected(window->ListBox2);
+    for (const quarnel::RefineMember& m : window->atomMembers) {
+      QString codeword;
+      if (p >= 0 && a >= 0) {
+        if (static_cast<std::size_t>(p) >= file.atomCodewords.size() ||
+            static_cast<std::size_t>(a) >= file.atomCodewords[static_cast<std::size_t>(p)].size()) {
+          out << QStringLiteral("the file holds no atom %1 of phase %2").arg(a).arg(p);
+          break;
+        }
+        for (int r = 0; r < Atomo::kRefinableCount; ++r)
+          if (m.name == QLatin1String(Atomo::codewordName(r)))
+            codeword = file.atomCodewords[static_cast<std::size_t>(p)]
+                                         [static_cast<std::size_t>(a)][static_cast<std::size_t>(r)];
+      }
+      expect(m, codeword);
+    }
+    const int k = quarnel::profilePhaseIndex;
+    if (k >= 0) {
+      if (static_cast<std::size_t>(k) >= file.phaseCodewords.size())
+        return out << QStringLiteral("the file holds no phase %1").arg(k);
+      for (const quarnel::RefineMember& m : window->profileMembers)
+        for (int v = Fase::kFirstRefinable; v < Fase::kValueCount; ++v)
+          if (m.name == QLatin1String(Fase::codewordName(v)))
+            expect(m, file.phaseCodewords[static_cast<std::size_t>(k)]
+                                         [static_cast<std::size_t>(v - Fase::kFirstRefinable)]);
+    }
+    return out;
   }
 
   static void loseFocus(QWidget* w) {

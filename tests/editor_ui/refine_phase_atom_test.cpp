@@ -7,6 +7,8 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 
+#include <map>
+
 #include "document_fixture.h"
 
 namespace {
@@ -264,34 +266,6 @@ TEST_F(RefinePhaseAtom, UntickAfterTheCellTextsChangedStillRemovesTheTie) {
   EXPECT_FALSE(w.chkcc->isChecked());
   EXPECT_EQ(w.Label174->text(), "");
 
-  // A partner with a row of its own keeps it, and its box stays ticked.
-  setText(w.Edit9, "6.0");
-  setText(w.Edit8, "4.5");
-  w.chkcb->setChecked(true);
-  ASSERT_EQ(rows().last(), "b 51.00");
-  setText(w.Edit8, "4.0");
-  w.chkca->setChecked(true); // the tie row comes second, b keeps its own
-  ASSERT_EQ(rows().mid(4), QStringList({"b 51.00", "a b 61.00"}));
-  EXPECT_EQ(w.Label174->text(), "6");
-  w.chkca->setChecked(false);
-  EXPECT_EQ(rows().mid(4), QStringList({"b 51.00"}));
-  EXPECT_TRUE(w.chkcb->isChecked());
-  EXPECT_TRUE(phaseFlag(0, Fase::fCellB));
-  EXPECT_TRUE(w.combob->isEnabled());
-  EXPECT_EQ(w.Label174->text(), "5");
-  EXPECT_EQ(w.Label173->text(), "");
-
-  // b refined twice, by its own row and by the tie: unticking b removes
-  // both, and a with the tie.
-  w.chkca->setChecked(true);
-  ASSERT_EQ(rows().mid(4), QStringList({"b 51.00", "a b 61.00"}));
-  w.chkcb->setChecked(false);
-  EXPECT_EQ(theCodewords.maxsText(), "4");
-  EXPECT_FALSE(w.chkca->isChecked());
-  EXPECT_FALSE(phaseFlag(0, Fase::fCellA));
-  EXPECT_FALSE(phaseFlag(0, Fase::fCellB));
-  EXPECT_EQ(w.Label173->text(), "");
-  EXPECT_EQ(w.Label174->text(), "");
   EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }
 
@@ -401,29 +375,6 @@ TEST_F(RefinePhaseAtom, CoordinateUntickAfterTheTextsChangedRemovesTheTie) {
   EXPECT_EQ(w.Label161->text(), "");
   EXPECT_EQ(w.Label162->text(), "");
 
-  // y refined on its own before x was typed equal to it keeps its row and box.
-  w.chkaty->setChecked(true);
-  setText(w.y, "0.25");
-  w.chkatx->setChecked(true);
-  ASSERT_EQ(rows().mid(4), QStringList({"y 51.00", "x y 61.00"}));
-  EXPECT_EQ(w.Label162->text(), "6"); // takes x's number; a refresh shows y's own
-  w.UpdateCodewordLabels();
-  EXPECT_EQ(w.Label162->text(), "5");
-  w.chkatx->setChecked(false);
-  EXPECT_EQ(rows().mid(4), QStringList({"y 51.00"}));
-  EXPECT_TRUE(w.chkaty->isChecked());
-  EXPECT_EQ(w.Label162->text(), "5");
-  EXPECT_FALSE(w.Comboy->isHidden());
-
-  // y refined twice: unticking y removes both rows, and x with the tie.
-  w.chkatx->setChecked(true);
-  ASSERT_EQ(rows().mid(4), QStringList({"y 51.00", "x y 61.00"}));
-  w.chkaty->setChecked(false);
-  EXPECT_EQ(theCodewords.maxsText(), "4");
-  EXPECT_FALSE(w.chkatx->isChecked());
-  EXPECT_TRUE(w.Combox->isHidden());
-  EXPECT_EQ(w.Label161->text(), "");
-  EXPECT_EQ(w.Label162->text(), "");
   EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }
 
@@ -675,5 +626,281 @@ TEST_F(RefinePhaseAtom, AtomBoxesAddNoRowForAnAtomTheDocumentLacks) {
   EXPECT_EQ(theCodewords.maxsText(), "4");
   EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }
+
+} // namespace
+
+// A tie ticked over the own rows of its partners takes their place: each
+// value is refined once, under the tie's number (later rows renumbered), the
+// labels show it, the file carries that one number for the tie, and opening
+// the file gives the same rows back.
+namespace {
+
+class OverOwnRows : public RefinePhaseAtom {
+protected:
+  // Saves, checks the file against the table and the labels, opens it again
+  // and returns what it read.
+  IcfDocument saveAndCheck(const QString& name) {
+    chooser.saveAnswers = {path(name)};
+    window->Saveas1->trigger();
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    const IcfDocument file = ParseIcf(bytesOf(path(name)));
+    EXPECT_EQ(labelsUnlikeTheFile(file), QStringList());
+    return file;
+  }
+  void reopen(const QString& name) {
+    chooser.openAnswers = {path(name)};
+    window->OpenInputControlFile1->trigger();
+    ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+  }
+  // The number of the last row, which the tie ticked last holds.
+  static int lastNumber() { return theCodewords.rowCount() - 1; }
+};
+
+struct CellOverOwnRows {
+  const char* before[6]; // a, b, c, alpha, beta, gamma while the earlier boxes are ticked
+  const char* earlier;   // boxes ticked then, in order ("a", "b", "c", "gamma")
+  const char* after[6];  // the texts when the tie is ticked
+  const char* box;       // the box whose tick makes the tie
+  const char* rows;      // the phase's rows afterwards ("sf" ticked between), "|"-joined
+  const char* tied;      // the values the file gives the tie's number
+};
+
+void PrintTo(const CellOverOwnRows& k, std::ostream* os) {
+  *os << k.box << " ticked over " << k.earlier << " -> " << k.rows;
+}
+
+class CellTieOverOwnRows : public OverOwnRows,
+                           public ::testing::WithParamInterface<CellOverOwnRows> {};
+
+TEST_P(CellTieOverOwnRows, TheTieTakesThePartnersRows) {
+  const CellOverOwnRows k = GetParam();
+  newDocument({{"O1", ".1", ".2", ".3"}});
+  Tformdata& w = *window;
+  QLineEdit* cell[6] = {w.a, w.Edit8, w.Edit9, w.alpha, w.beta, w.gamma};
+  const std::map<QString, QCheckBox*> boxes = {
+      {"a", w.chkca}, {"b", w.chkcb}, {"c", w.chkcc}, {"gamma", w.chkcgamma}};
+  for (int i = 0; i < 6; ++i) setText(cell[i], k.before[i]);
+  for (const QString& b : QString(k.earlier).split(' ')) boxes.at(b)->setChecked(true);
+  w.CheckBox25->setChecked(true); // a row after the partners' own rows
+  for (int i = 0; i < 6; ++i) setText(cell[i], k.after[i]);
+  boxes.at(k.box)->setChecked(true);
+  ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+
+  const QStringList expected = QString(k.rows).split('|');
+  EXPECT_EQ(rows().mid(4), expected);
+  const int tie = lastNumber();
+  const QStringList tied = QString(k.tied).split(' ');
+  for (const auto& [name, box] : boxes) {
+    if (!tied.contains(name)) continue;
+    SCOPED_TRACE(name.toStdString());
+    EXPECT_TRUE(box->isChecked());
+  }
+  EXPECT_EQ(w.Label103->text(), QString::number(tie - 1)); // sf moved up with the rows
+
+  const IcfDocument file = saveAndCheck("cell.in");
+  QStringList values;
+  for (const QString& v : tied) values << "0:" + v;
+  EXPECT_EQ(valuesOfNumber(file, tie), values);
+  reopen("cell.in");
+  EXPECT_EQ(rows().mid(4), expected);
+  choosePhase(0);
+  for (const auto& [name, box] : boxes) {
+    SCOPED_TRACE(name.toStdString());
+    EXPECT_EQ(box->isChecked(), tied.contains(name) || QString(k.rows).contains(name + ' '));
+  }
+  EXPECT_EQ(labelsUnlikeTheFile(file), QStringList());
+  EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cells, CellTieOverOwnRows,
+    ::testing::Values(
+        // b refined alone, then typed equal to a: ticking a ties them.
+        CellOverOwnRows{{"4.0", "4.5", "6.0", "90.0000", "90.0000", "90.0000"},
+                        "b",
+                        {"4.0", "4.0", "6.0", "90.0000", "90.0000", "90.0000"},
+                        "a",
+                        "sf 51.00|a b 61.00",
+                        "a b"},
+        CellOverOwnRows{{"5.43", "5.5", "5.6", "90.0000", "90.0000", "90.0000"},
+                        "b c",
+                        {"5.43", "5.43", "5.43", "90.0000", "90.000", "90.0000"},
+                        "a",
+                        "sf 51.00|a b c 61.00",
+                        "a b c"},
+        CellOverOwnRows{{"3.25", "3.3", "5.2", "90.0000", "90.0000", "120.0000"},
+                        "b gamma",
+                        {"3.25", "3.25", "5.2", "90.0000", "90.0000", "120.0000"},
+                        "a",
+                        "sf 51.00|a b g 61.00",
+                        "a b gamma"},
+        CellOverOwnRows{{".0000", ".1000", ".0000", ".0000", ".0000", ".0000"},
+                        "b",
+                        {".0000", ".0000", ".0000", ".0000", ".0000", ".0000"},
+                        "c",
+                        "sf 51.00|a b c t 61.00",
+                        "a b c"},
+        // A hexagonal tie, then the cell made cubic: the new tie takes a and
+        // b; gamma keeps the old row's number under its own name.
+        CellOverOwnRows{{"3.0", "3.0", "5.0", "90.0000", "90.0000", "120.0000"},
+                        "a",
+                        {"3.0", "3.0", "3.0", "90.0000", "90.0000", "90.0000"},
+                        "c",
+                        "gamma 51.00|sf 61.00|a b c 71.00",
+                        "a b c"}));
+
+struct CoordinateOverOwnRows {
+  const char* before[3]; // x, y, z while the earlier boxes are ticked
+  const char* earlier;   // "x", "y", "z" ticked then, in order
+  const char* after[3];
+  int box;               // 0 x, 1 y, 2 z: the box whose tick makes the tie
+  const char* rows;      // the atom's rows afterwards ("b0" ticked between)
+};
+
+void PrintTo(const CoordinateOverOwnRows& k, std::ostream* os) {
+  *os << "xyz"[k.box] << " ticked over " << k.earlier << " -> " << k.rows;
+}
+
+class CoordinateTieOverOwnRows : public OverOwnRows,
+                                 public ::testing::WithParamInterface<CoordinateOverOwnRows> {};
+
+TEST_P(CoordinateTieOverOwnRows, TheTieTakesThePartnersRows) {
+  const CoordinateOverOwnRows k = GetParam();
+  newDocument({{"O1", k.before[0], k.before[1], k.before[2]}});
+  Tformdata& w = *window;
+  QLineEdit* edits[3] = {w.x, w.y, w.z};
+  QCheckBox* boxes[3] = {w.chkatx, w.chkaty, w.chkatz};
+  QLabel* labels[3] = {w.Label161, w.Label162, w.Label163};
+  for (const QString& b : QString(k.earlier).split(' ')) boxes[b[0].unicode() - 'x']->setChecked(true);
+  w.chkcb0->setChecked(true);
+  for (int c = 0; c < 3; ++c) setText(edits[c], k.after[c]);
+  boxes[k.box]->setChecked(true);
+  ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+
+  const QStringList expected = QString(k.rows).split('|');
+  EXPECT_EQ(rows().mid(4), expected);
+  // Each coordinate shows the number of the one row that names it.
+  QString shown[3];
+  for (const QString& row : expected) {
+    const QStringList words = row.split(' ');
+    const QString number = QString::number(CodewordNumber(words.last()));
+    for (const QString& name : words.mid(0, words.size() - 1))
+      if (name.size() == 1 && name[0] >= 'x') shown[name[0].unicode() - 'x'] = number;
+  }
+  for (int c = 0; c < 3; ++c) {
+    SCOPED_TRACE(c);
+    EXPECT_EQ(labels[c]->text(), shown[c]);
+    EXPECT_EQ(boxes[c]->isChecked(), !shown[c].isEmpty());
+  }
+
+  const IcfDocument file = saveAndCheck("coordinates.in");
+  QStringList tiedValues;
+  for (int c = 0; c < 3; ++c)
+    if (shown[c] == QString::number(lastNumber())) tiedValues << QString("0.0:") + QChar('x' + c);
+  EXPECT_EQ(valuesOfNumber(file, lastNumber()), tiedValues);
+  reopen("coordinates.in");
+  EXPECT_EQ(rows().mid(4), expected);
+  for (int c = 0; c < 3; ++c) EXPECT_EQ(boxes[c]->isChecked(), !shown[c].isEmpty());
+  EXPECT_EQ(labelsUnlikeTheFile(file), QStringList());
+  EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Coordinates, CoordinateTieOverOwnRows,
+    ::testing::Values(
+        CoordinateOverOwnRows{{"0.1", "0.2", "0.3"}, "y", {"0.25", "0.25", "0.3"}, 0,
+                              "b0 51.00|x y 61.00"},
+        CoordinateOverOwnRows{{"0.1", "0.2", "0.3"}, "x z", {"0.5", "0.5", "0.5"}, 1,
+                              "b0 51.00|x y z 61.00"},
+        // A tie "x z" made before: the new tie covers it whole.
+        CoordinateOverOwnRows{{"0.5", "0.1", "0.5"}, "x", {"0.5", "0.5", "0.5"}, 1,
+                              "b0 51.00|x y z 61.00"},
+        // A tie "x y" made before, y then typed equal to z: x keeps the old
+        // row's number under its own name.
+        CoordinateOverOwnRows{{"0.25", "0.25", "0.1"}, "x", {"0.3", "0.25", "0.25"}, 2,
+                              "x 51.00|b0 61.00|y z 71.00"}));
+
+struct OccupancyOverOwnRows {
+  const char* sites[3][3]; // x, y, z of atoms 0, 1, 2 while the earlier boxes are ticked
+  const char* earlier;     // atoms whose occupancy box is ticked then, in order
+  const char* moved[3];    // atom 1's site when atom 0's box is ticked
+  const char* rows;        // the phase's rows afterwards (atom 0's "b0" ticked between)
+  const char* owners;      // each atom's occupancy label afterwards, "|"-joined
+};
+
+void PrintTo(const OccupancyOverOwnRows& k, std::ostream* os) {
+  *os << "atom 0 ticked over atoms " << k.earlier << " -> " << k.rows;
+}
+
+class SharedOccupancyOverOwnRows : public OverOwnRows,
+                                   public ::testing::WithParamInterface<OccupancyOverOwnRows> {};
+
+TEST_P(SharedOccupancyOverOwnRows, ThePairTakesThePartnersRows) {
+  const OccupancyOverOwnRows k = GetParam();
+  const char* labels[3] = {"Ti1", "Zr1", "Hf1"};
+  std::vector<std::array<const char*, 4>> atoms;
+  for (int j = 0; j < 3; ++j) atoms.push_back({labels[j], k.sites[j][0], k.sites[j][1], k.sites[j][2]});
+  newDocument(atoms);
+  Tformdata& w = *window;
+  for (const QString& j : QString(k.earlier).split(' ')) {
+    showAtom(j.toInt());
+    w.chkcn->setChecked(true);
+  }
+  showAtom(0);
+  w.chkcb0->setChecked(true);
+  showAtom(1);
+  setText(w.x, k.moved[0]);
+  setText(w.y, k.moved[1]);
+  setText(w.z, k.moved[2]);
+  showAtom(0);
+  w.chkcn->setChecked(true);
+  ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+
+  const QStringList expected = QString(k.rows).split('|');
+  EXPECT_EQ(keyedRows().mid(4), expected);
+  const QStringList owners = QString(k.owners).split('|');
+  auto expectLabels = [&] {
+    for (int j = 0; j < 3; ++j) {
+      SCOPED_TRACE(j);
+      showAtom(j);
+      EXPECT_EQ(w.Label200->text(), owners[j]);
+      EXPECT_EQ(w.chkcn->isChecked(), !owners[j].isEmpty());
+    }
+  };
+  expectLabels();
+  showAtom(0);
+  const IcfDocument file = saveAndCheck("shared.in");
+  EXPECT_EQ(valuesOfNumber(file, lastNumber()), QStringList({"0.0:n", "0.1:n"}));
+  reopen("shared.in");
+  EXPECT_EQ(keyedRows().mid(4), expected);
+  expectLabels();
+  for (int j = 0; j < 3; ++j) {
+    showAtom(j);
+    EXPECT_EQ(labelsUnlikeTheFile(file), QStringList()) << j;
+  }
+  EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Occupancies, SharedOccupancyOverOwnRows,
+    ::testing::Values(
+        // Zr1 refined its occupancy alone, then moved onto Ti1's site.
+        OccupancyOverOwnRows{{{"0.0", "0.1", "0.2"}, {"0.5", "0.5", "0.5"}, {"0.7", "0.7", "0.7"}},
+                             "1",
+                             {"0.0", "0.1", "0.2"},
+                             "0 0 b0 51.00|0 0 occ1 61.00",
+                             "6|-6|"},
+        // Zr1 shared its site with Hf1 (made from Zr1, then from Hf1), then
+        // moved onto Ti1's: Hf1 keeps refining its occupancy alone.
+        OccupancyOverOwnRows{{{"0.0", "0.1", "0.2"}, {"0.5", "0.5", "0.5"}, {"0.5", "0.5", "0.5"}},
+                             "1",
+                             {"0.0", "0.1", "0.2"},
+                             "0 2 n 51.00|0 0 b0 61.00|0 0 occ1 71.00",
+                             "7|-7|5"},
+        OccupancyOverOwnRows{{{"0.0", "0.1", "0.2"}, {"0.5", "0.5", "0.5"}, {"0.5", "0.5", "0.5"}},
+                             "2",
+                             {"0.0", "0.1", "0.2"},
+                             "0 2 n 51.00|0 0 b0 61.00|0 0 occ1 71.00",
+                             "7|-7|5"}));
 
 } // namespace
