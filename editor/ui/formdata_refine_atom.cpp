@@ -4,7 +4,9 @@
 // are equal share one row named after all of them ("x y", "x z", "y z",
 // "x y z"); an atom standing on the same site as another atom of its phase
 // shares its occupancy with it: the row is named "occ" + the other atom's
-// index and the other atom uses the number with a minus sign.
+// index and the other atom uses the number with a minus sign. A new row takes
+// the place of the rows that refined its values before, so each value is
+// refined once.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -282,12 +284,15 @@ void Tformdata::occupancyRefineClick(int phase, int atom) {
   resetCombo(mb.combo);
   const int j = sameSiteAtom(atom);
   if (j >= 0) {
-    {
+    const int before = theCodewords.rowCount();
+    theCodewords.RemoveRefinedParameter(phase, atom, QStringLiteral("occ") + QString::number(j));
+    theCodewords.RemoveRefinedParameter(phase, j, QStringLiteral("occ") + QString::number(atom));
+    // The other atom is freed only when it was this pair that refined its
+    // occupancy: one refined on its own, or shared with a third atom, stays.
+    if (theCodewords.rowCount() < before) {
       platform::FlagGuard filling(fillingControls);
       setPartnerFlag(j, false);
     }
-    theCodewords.RemoveRefinedParameter(phase, atom, QStringLiteral("occ") + QString::number(j));
-    theCodewords.RemoveRefinedParameter(phase, j, QStringLiteral("occ") + QString::number(atom));
   } else {
     theCodewords.RemoveRefinedParameter(phase, atom, own);
   }

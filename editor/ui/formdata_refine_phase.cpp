@@ -3,7 +3,8 @@
 // codeword row. Cell lengths whose texts (and angles) make them equal by
 // symmetry are refined together under one number, in one row named after the
 // tie ("a b", "a b c", "a b g", "a b c t"); the texts are compared exactly as
-// they stand, without reading them as numbers.
+// they stand, without reading them as numbers. A new row takes the place of
+// the rows that refined its values before, so each value is refined once.
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>

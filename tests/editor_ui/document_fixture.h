@@ -16,6 +16,7 @@
 #include <deque>
 #include <gtest/gtest.h>
 #include <memory>
+#include <ostream>
 
 #include "editor/core/document.h"
 #include "editor/core/icf_reader.h"
@@ -26,6 +27,9 @@
 #include "platform/ui/file_chooser.h"
 #include "platform/ui/modal.h"
 #include <QDialog>
+
+// Lets GoogleTest show texts and lists of texts readably in failure messages.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 using quarnel::theAmostra;
 using quarnel::theCodewords;

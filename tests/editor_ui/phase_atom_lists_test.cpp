@@ -271,6 +271,75 @@ TEST_F(PhaseAtomLists, RemovingAPhaseRenumbersTheRowsAndLowersTheLaterPhases) {
   EXPECT_EQ(bytesOf(again), bytesOf(saved));
 }
 
+// A phase whose rows are numbered 3 and 6 of 8, with rows that stay before,
+// between and after them: both go, the four kept rows after the first are
+// numbered 3 to 6 with their own multipliers, and the labels, the file and
+// the file opened again agree.
+TEST_F(PhaseAtomLists, RemovingAPhaseWhoseRowsLieBetweenKeptRows) {
+  window->NewInputControlFile1->trigger();
+  auto toggle = [](QCheckBox* box) {
+    ASSERT_TRUE(box->isVisible() && box->isEnabled()) << box->objectName().toStdString();
+    box->click();
+    QApplication::processEvents();
+  };
+  userPicks(window->TabSheet8);
+  for (QCheckBox* box : {window->chkback1, window->chkback2, window->chkback3}) toggle(box);
+  toggle(window->chkzer);
+  userPicks(window->TabSheet4);
+  click(window->Button10); // phase 0: sf, w, ap, nal
+  userPicks(window->TabSheet5);
+  choosePhase(0);
+  for (QCheckBox* box : {window->chkcw, window->chkcap, window->chkcnal}) toggle(box);
+  userPicks(window->TabSheet8);
+  toggle(window->chkback1);
+  toggle(window->chkback2);
+  pick(window->Comboback2, "0.50");
+  userPicks(window->TabSheet5);
+  choosePhase(0);
+  toggle(window->chkcu);
+  userPicks(window->TabSheet4);
+  click(window->Button10); // phase 1
+  userPicks(window->TabSheet5);
+  choosePhase(1);
+  toggle(window->chkcap);
+  toggle(window->chkcnal);
+  pick(window->combow, "0.30");
+  ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+  ASSERT_EQ(table(), (QStringList{"-1 -1 disp 11.00", "-1 -1 zer 21.00", "0 -1 sf 31.00",
+                                  "-1 -1 back1 41.00", "-1 -1 back2 50.50", "0 -1 u 61.00",
+                                  "1 -1 sf 71.00", "1 -1 w 80.30"}));
+
+  userPicks(window->TabSheet4);
+  clickRow(window->ListBox1, 0);
+  click(window->Button8);
+  const QStringList expected = {"-1 -1 disp 11.00", "-1 -1 zer 21.00", "-1 -1 back1 31.00",
+                                "-1 -1 back2 40.50", "0 -1 sf 51.00", "0 -1 w 60.30"};
+  EXPECT_EQ(table(), expected);
+  EXPECT_EQ(window->maxs->text(), "6");
+  EXPECT_EQ(window->maxscaixa->text(), "6");
+  EXPECT_EQ(quarnel::profilePhaseIndex, 0); // the chosen phase moved down one place
+  EXPECT_EQ(window->Label145->text(), "2");
+  EXPECT_EQ(window->Label152->text(), "3");
+  EXPECT_EQ(window->Label153->text(), "4");
+  EXPECT_EQ(window->Label103->text(), "5");
+  EXPECT_EQ(window->Label168->text(), "6");
+  EXPECT_EQ(window->Label166->text(), "");
+
+  const QString saved = path("removed.in");
+  saveAs(saved);
+  const IcfDocument file = ParseIcf(bytesOf(saved));
+  EXPECT_EQ(labelsUnlikeTheFile(file), QStringList());
+  EXPECT_EQ(valuesOfNumber(file, 4), QStringList({"back2"}));
+  EXPECT_EQ(valuesOfNumber(file, 6), QStringList({"0:w"}));
+  open(saved);
+  EXPECT_EQ(table(), expected);
+  userPicks(window->TabSheet5);
+  choosePhase(0);
+  EXPECT_EQ(labelsUnlikeTheFile(file), QStringList());
+  EXPECT_EQ(window->combow->currentText(), "0.30");
+  EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
 // Which phase is selected after a removal, and where the phase chosen on
 // page "Phase parameters" goes.
 TEST_F(PhaseAtomLists, RemovingAPhaseSelectsItsNeighbourAndFollowsTheChosenPhase) {

@@ -474,6 +474,28 @@ TEST_F(RefinePhaseAtom, SharedOccupancyUntickAfterTheSiteChanged) {
   EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }
 
+// Two atoms refining their occupancies on their own, one moved onto the
+// other's site and unticked: its own row goes, and the other atom keeps its
+// row, its flag and its ticked box (no pair of the two was ever refined).
+TEST_F(RefinePhaseAtom, AnUntickOnASharedSiteFreesOnlyAPairItMade) {
+  newDocument({{"Ti1", "0.0", "0.1", "0.2"}, {"Zr1", "0.5", "0.5", "0.5"}});
+  Tformdata& w = *window;
+  w.chkcn->setChecked(true);
+  showAtom(1);
+  w.chkcn->setChecked(true);
+  ASSERT_EQ(keyedRows().mid(4), QStringList({"0 0 n 51.00", "0 1 n 61.00"}));
+  setText(w.x, "0.0");
+  setText(w.y, "0.1");
+  setText(w.z, "0.2");
+  w.chkcn->setChecked(false);
+  EXPECT_EQ(keyedRows().mid(4), QStringList({"0 0 n 51.00"}));
+  EXPECT_TRUE(theAmostra.fases[0].atomos[0].isOccupancyRefined());
+  showAtom(0);
+  EXPECT_TRUE(w.chkcn->isChecked());
+  EXPECT_EQ(w.Label200->text(), "5");
+  EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
 // The atom list listing more atoms than the phase holds: the scan reads
 // only atoms the phase has.
 TEST_F(RefinePhaseAtom, OccupancyScanStaysInsideThePhase) {
