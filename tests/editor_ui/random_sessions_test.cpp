@@ -269,22 +269,32 @@ protected:
     return out;
   }
 
-  // A box is ticked exactly when its label shows a number.
+  // A box is ticked exactly when its label shows a number (for the global
+  // values whose boxes can be used, the atom shown and the phase chosen).
   QStringList boxesUnlikeTheirLabels() const {
     QStringList out;
-    auto check = [&](const QVector<RefineMember>& members) {
+    auto check = [&](const QVector<RefineMember>& members, bool onlyEnabled) {
       for (const RefineMember& m : members)
-        if (m.box->isChecked() != !m.number->text().isEmpty())
+        if ((!onlyEnabled || m.box->isEnabled()) &&
+            m.box->isChecked() != !m.number->text().isEmpty())
           out << QStringLiteral("%1 %2 with label \"%3\"")
                      .arg(m.name, m.box->isChecked() ? "ticked" : "unticked", m.number->text());
     };
-    for (const RefineMember& m : window->globalMembers)
-      if (m.box->isEnabled() && m.box->isChecked() != !m.number->text().isEmpty())
-        out << QStringLiteral("%1 %2 with label \"%3\"")
-                   .arg(m.name, m.box->isChecked() ? "ticked" : "unticked", m.number->text());
-    if (window->ListBox2->currentRow() >= 0) check(window->atomMembers);
-    if (quarnel::profilePhaseIndex >= 0) check(window->profileMembers);
+    check(window->globalMembers, true);
+    if (window->ListBox2->currentRow() >= 0) check(window->atomMembers, false);
+    if (quarnel::profilePhaseIndex >= 0) check(window->profileMembers, false);
     return out;
+  }
+
+  // Counts the steps after which the table holds a tie and a shared site.
+  void countKinds() {
+    bool tie = false, shared = false;
+    for (const CodewordRow& row : theCodewords.rows()) {
+      tie = tie || (row.parameter.contains(u' ') && row.parameter != QLatin1String("Parameter"));
+      shared = shared || row.parameter.startsWith(QLatin1String("occ"));
+    }
+    stepsWithTie_ += tie;
+    stepsWithSharedSite_ += shared;
   }
 
   void checkAfterStep(const QString& file) {
@@ -316,6 +326,7 @@ protected:
       if (!act()) continue;
       ++step;
       checkAfterStep(path("step.in"));
+      countKinds();
       if (HasFailure()) {
         ADD_FAILURE() << "seed " << seed << ", actions:\n"
                       << log_.join('\n').toStdString() << "\ntable:\n"
@@ -327,7 +338,8 @@ protected:
 
   std::mt19937 rng_;
   QStringList log_;
-
+  int stepsWithTie_ = 0;
+  int stepsWithSharedSite_ = 0;
 };
 
 TEST_F(RandomSession, NumbersLabelsAndTheFileAgreeAfterEveryAction) {
@@ -336,6 +348,9 @@ TEST_F(RandomSession, NumbersLabelsAndTheFileAgreeAfterEveryAction) {
     run(seed, 150);
     if (HasFailure()) return;
   }
+  // The sessions do make ties and shared sites, the cases the checks are for.
+  EXPECT_GT(stepsWithTie_, 100);
+  EXPECT_GT(stepsWithSharedSite_, 20);
 }
 
 } // namespace
