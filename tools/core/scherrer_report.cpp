@@ -18,9 +18,6 @@ constexpr double kErrorFraction = 0.01;
 constexpr double kAngstromToNm = 0.1;
 constexpr std::size_t kPieceLength = 254;
 
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
 // The listing's lines as read: line ends removed, a line longer than a read
 // split into pieces.
 std::vector<std::string_view> listingLines(std::string_view bytes) {
@@ -123,64 +120,6 @@ void putTableHead(std::string& out, const CagliotiParameters& c) {
 }
 
 } // namespace
-
-bool scanInt(std::string_view text, std::size_t& pos, int& value) {
-  std::size_t p = pos;
-  while (p < text.size() && isBlank(text[p])) ++p;
-  bool negative = false;
-  if (p < text.size() && (text[p] == '+' || text[p] == '-')) {
-    negative = text[p] == '-';
-    ++p;
-  }
-  const std::size_t digits = p;
-  while (p < text.size() && isDigit(text[p])) ++p;
-  if (p == digits) return false;
-  long long v = 0;
-  for (std::size_t i = digits; i < p; ++i) {
-    v = v * 10 + (text[i] - '0');
-    if (v > static_cast<long long>(std::numeric_limits<int>::max()) + 1) return false;
-  }
-  if (negative) v = -v;
-  if (v > std::numeric_limits<int>::max() || v < std::numeric_limits<int>::min()) return false;
-  value = static_cast<int>(v);
-  pos = p;
-  return true;
-}
-
-bool scanReal(std::string_view text, std::size_t& pos, double& value) {
-  std::size_t p = pos;
-  while (p < text.size() && isBlank(text[p])) ++p;
-  const std::size_t start = p;
-  if (p < text.size() && (text[p] == '+' || text[p] == '-')) ++p;
-  std::size_t mantissa = 0;
-  while (p < text.size() && isDigit(text[p])) ++p, ++mantissa;
-  if (p < text.size() && text[p] == '.') {
-    ++p;
-    while (p < text.size() && isDigit(text[p])) ++p, ++mantissa;
-  }
-  if (mantissa == 0) return false;
-  // An exponent counts only when digits follow it ("1.5e" reads 1.5).
-  if (p < text.size() && (text[p] == 'e' || text[p] == 'E')) {
-    std::size_t q = p + 1;
-    if (q < text.size() && (text[q] == '+' || text[q] == '-')) ++q;
-    if (q < text.size() && isDigit(text[q])) {
-      while (q < text.size() && isDigit(text[q])) ++q;
-      p = q;
-    }
-  }
-  std::string_view token = text.substr(start, p - start);
-  bool negative = false;
-  if (token.front() == '+' || token.front() == '-') {
-    negative = token.front() == '-';
-    token.remove_prefix(1);
-  }
-  double v = 0;
-  const auto r = std::from_chars(token.data(), token.data() + token.size(), v, std::chars_format::general);
-  if (r.ec != std::errc() || r.ptr != token.data() + token.size() || !std::isfinite(v)) return false;
-  value = negative ? -v : v;
-  pos = p;
-  return true;
-}
 
 ScherrerReport composeScherrerReport(std::string_view listing, const CagliotiParameters& caglioti) {
   const std::vector<std::string_view> lines = listingLines(listing);

@@ -8,6 +8,8 @@
 // The instrumental width comes from the Caglioti function with U, V and W.
 //
 // Texts are bytes (Latin-1); the report ends every line with CR LF.
+#include "tools/core/formatted_read.h"
+
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -41,13 +43,5 @@ struct ScherrerReport {
 // CR; a line longer than 254 bytes is taken as pieces of 254 bytes, each
 // tested as a line of its own. Raises ScherrerListingError.
 ScherrerReport composeScherrerReport(std::string_view listing, const CagliotiParameters& caglioti);
-
-// The formatted reads the listing is read with, from the start of `text`
-// like sscanf "%d" and "%lf" ("." as decimal point, whatever the locale).
-// Each skips blanks first, advances `pos` past what it read and returns false
-// (leaving `pos`) when no number stands there. Infinities and not-a-number
-// texts are not numbers here.
-bool scanInt(std::string_view text, std::size_t& pos, int& value);
-bool scanReal(std::string_view text, std::size_t& pos, double& value);
 
 } // namespace quarnel
