@@ -1445,6 +1445,7 @@ void Tformdata::connectHandlers() {
   connectLists();
   connectScherrer();
   connectEngineRuns();
+  connectPlotMenu();
 }
 
 } // namespace quarnel

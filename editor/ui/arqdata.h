@@ -119,6 +119,11 @@ public:
   void FromcifFile1Click(); // Run > Jmol > "From cif File..."
   void connectCifHandlers();
 
+  // Run > Plot (tools/ui/formdata_plot.cpp).
+  void Fromthelastdata1Click(); // "From the last data": shows the plot window
+  void FromtheFile1Click();     // "From the File...": the plot-file dialog
+  void connectPlotMenu();
+
   // The 25 refinable values of a phase in the model's order.
   std::array<QLineEdit*, 25> profileValueEdits() const;
   std::array<QComboBox*, 25> profileCombos() const;

@@ -1,12 +1,80 @@
 #include "tools/ui/form10.h"
 
+#include "editor/ui/arqdata.h"
+#include "platform/ui/error_box.h"
+#include "platform/ui/file_chooser.h"
+#include "tools/ui/form8.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <algorithm>
+
 namespace quarnel {
 
 TForm10* Form10 = nullptr;
 
+namespace {
+QPushButton* makeButton(QWidget* parent, const char* name, const QString& text) {
+  auto* button = new QPushButton(text, parent);
+  button->setObjectName(QString::fromLatin1(name));
+  button->setAutoDefault(false);
+  return button;
+}
+} // namespace
+
 TForm10::TForm10() {
   setWindowTitle(QStringLiteral("Plotinfo"));
-  resize(410, 160);
+
+  Label1 = new QLabel(QStringLiteral("Choose the plotinfo File:"), this);
+  Label1->setObjectName(QStringLiteral("Label1"));
+  Edit1 = new QLineEdit(this);
+  Edit1->setObjectName(QStringLiteral("Edit1"));
+  Label1->setBuddy(Edit1);
+  Button1 = makeButton(this, "Button1", QStringLiteral("File..."));
+  Button2 = makeButton(this, "Button2", QStringLiteral("OK"));
+  Button3 = makeButton(this, "Button3", QStringLiteral("Cancel"));
+
+  auto* layout = new QGridLayout(this);
+  layout->setContentsMargins(12, 12, 12, 12);
+  layout->setHorizontalSpacing(8);
+  layout->setVerticalSpacing(6);
+  layout->addWidget(Label1, 0, 0, 1, 2);
+  layout->addWidget(Edit1, 1, 0);
+  layout->addWidget(Button1, 1, 1);
+  layout->setRowStretch(2, 1);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  buttons->addWidget(Button2);
+  buttons->addWidget(Button3);
+  layout->addLayout(buttons, 3, 0, 1, 2);
+  layout->setSizeConstraint(QLayout::SetNoConstraint);
+  // 410 x 160 where the fonts allow; larger fonts make the dialog grow.
+  const QSize least = layout->minimumSize();
+  resize(std::max(410, least.width()), std::max(160, least.height()));
+
+  auto on = [this](void (TForm10::*handler)()) {
+    return [this, handler] { platform::guarded([this, handler] { (this->*handler)(); }); };
+  };
+  connect(Button1, &QPushButton::clicked, this, on(&TForm10::Button1Click));
+  connect(Button2, &QPushButton::clicked, this, on(&TForm10::Button2Click));
+  connect(Button3, &QPushButton::clicked, this, on(&TForm10::Button3Click));
 }
+
+void TForm10::Button1Click() {
+  const QString path = platform::chooseOpenFile(this, QString(), QString(), QString());
+  if (path.isEmpty()) return;
+  Edit1->setText(path);
+  formdata->Label201->setText(path);
+}
+
+void TForm10::Button2Click() {
+  accept();
+  Form8->show();
+}
+
+void TForm10::Button3Click() { reject(); }
 
 } // namespace quarnel
