@@ -1,5 +1,6 @@
 #include "wizard/core/icf_lines.h"
 
+#include "editor/core/icf_writer.h"
 #include "editor/core/number_text.h"
 
 namespace quarnel {
@@ -17,6 +18,16 @@ IcfLine& IcfLine::right(const QString& value, int width) {
 IcfLine& IcfLine::left(const QString& value, int width) {
   line_ += PadRight(value, width);
   return *this;
+}
+
+IcfLine& IcfLine::real(const QString& typed, int width) { return right(IcfRealText(typed), width); }
+
+IcfLine& IcfLine::integer(const QString& typed, int width) { return right(typed.trimmed(), width); }
+
+IcfLine& IcfLine::codeword(const QString& typed, int width) {
+  const QString text = IcfRealText(typed);
+  codewords_ << text;
+  return right(text, width);
 }
 
 IcfLine& IcfLine::choice(int itemIndex) {

@@ -9,6 +9,7 @@
 //   line.choice(jobType).choice(profile).right(phases, 4).comment(9, "LINE 2.1");
 //   appendIcfLine(line.text());
 #include <QString>
+#include <QStringList>
 #include <array>
 
 namespace quarnel {
@@ -25,6 +26,20 @@ public:
   // Left-justified in `width` columns: blanks after a shorter text; a longer
   // text is written whole.
   IcfLine& left(const QString& value, int width);
+  // A real-valued field right-justified in `width` columns, in the form the
+  // engine must read: blanks around it dropped, "," turned into "." and a
+  // point added where there is none ("2" gives "2."), since the engine reads
+  // a real without a point as having implied decimals. An empty text gives
+  // `width` blanks.
+  IcfLine& real(const QString& typed, int width);
+  // A whole-number field (a count) right-justified in `width` columns, with
+  // the blanks around the typed text dropped (a blank after the digits would
+  // be read as a zero).
+  IcfLine& integer(const QString& typed, int width);
+  // A codeword field: a real-valued field as above, whose text is also kept
+  // in codewords(), so that the ICF text window knows which parameters the
+  // lines refine.
+  IcfLine& codeword(const QString& typed, int width);
   // A radio group's chosen item (choiceField).
   IcfLine& choice(int itemIndex);
   // One character for a check box: "1" ticked, "0" not.
@@ -33,9 +48,12 @@ public:
   IcfLine& comment(int blanks, const QString& label);
 
   const QString& line() const { return line_; }
+  // The texts of the codeword fields, in the order they were added.
+  const QStringList& codewords() const { return codewords_; }
 
 private:
   QString line_;
+  QStringList codewords_;
 };
 
 // Four columns for a radio group's chosen item: three blanks and the index

@@ -3,6 +3,7 @@
 #include "editor/core/number_text.h"
 #include "editor/core/text_convert.h"
 #include "platform/ui/file_chooser.h"
+#include "wizard/core/refined_count.h"
 #include "wizard/core/run_names.h"
 #include "wizard/ui/formrun.h"
 #include "wizard/ui/wizard_controls.h"
@@ -10,6 +11,8 @@
 #include <QFontDatabase>
 #include <QPlainTextEdit>
 #include <QSaveFile>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QVBoxLayout>
 
 namespace quarnel {
@@ -38,7 +41,30 @@ Tforminputfile::Tforminputfile() {
   wizard::onClick(Button1, [this] { Button1Click(); });
 }
 
-void Tforminputfile::appendLine(const QString& line) { inputtext->appendPlainText(line); }
+void Tforminputfile::appendLine(const QString& line, const QStringList& codewords) {
+  inputtext->appendPlainText(line);
+  if (isRefinedCountLine(line)) {
+    countLines_.push_back({line, {}});
+    inputtext->document()->lastBlock().setUserState(static_cast<int>(countLines_.size()) - 1);
+  }
+  if (!countLines_.empty()) countLines_.back().codewords += codewords;
+}
+
+void Tforminputfile::setRefinedCounts() {
+  for (QTextBlock block = inputtext->document()->begin(); block.isValid(); block = block.next()) {
+    const int entry = block.userState();
+    if (entry < 0 || entry >= static_cast<int>(countLines_.size())) continue;
+    CountLine& count = countLines_[static_cast<std::size_t>(entry)];
+    // A count line the user has changed is saved as the user left it.
+    if (block.text() != count.text) continue;
+    const QString line = refinedCountLine(highestRefinedParameter(count.codewords));
+    if (line == count.text) continue;
+    QTextCursor cursor(block);
+    cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    cursor.insertText(line);
+    count.text = line;
+  }
+}
 
 QStringList Tforminputfile::lines() const {
   QString text = inputtext->toPlainText();
@@ -52,6 +78,7 @@ void Tforminputfile::Button1Click() {
   QString path = platform::chooseSaveFile(this, QString(), QString(), kIcfFilter);
   if (path.isEmpty()) return;
   if (!FileNameOfPath(path).contains(QLatin1Char('.'))) path += QStringLiteral(".in");
+  setRefinedCounts();
 
   QByteArray bytes;
   for (const QString& line : lines()) bytes += line.toLatin1() + "\r\n";

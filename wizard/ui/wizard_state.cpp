@@ -2,6 +2,7 @@
 
 #include "platform/ui/modal.h"
 #include "platform/ui/radio_group.h"
+#include "wizard/core/icf_lines.h"
 #include "wizard/ui/error_form.h"
 #include "wizard/ui/forminputfile.h"
 #include "wizard/ui/formnew.h"
@@ -40,5 +41,7 @@ void reportMissing(const QStringList& lines) {
 QString refinedParameterCount() { return formrefine->maxs->text(); }
 
 void appendIcfLine(const QString& line) { forminputfile->appendLine(line); }
+
+void appendIcfLine(const IcfLine& line) { forminputfile->appendLine(line.line(), line.codewords()); }
 
 } // namespace quarnel::wizard

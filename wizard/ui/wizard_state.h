@@ -14,6 +14,10 @@
 #include <QString>
 #include <QStringList>
 
+namespace quarnel {
+class IcfLine;
+}
+
 namespace quarnel::wizard {
 
 int versionIndex();
@@ -36,5 +40,8 @@ QString refinedParameterCount();
 
 // Appends a finished line to the ICF text as one new last line.
 void appendIcfLine(const QString& line);
+// The same for a line composed with IcfLine: its codeword fields are counted
+// when the ICF text window sets the number of refined parameters.
+void appendIcfLine(const IcfLine& line);
 
 } // namespace quarnel::wizard
