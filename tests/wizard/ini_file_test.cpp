@@ -179,6 +179,18 @@ TEST(IniFile, SectionsOfTheSameNameAreSearchedInOrder) {
   EXPECT_EQ(ini.toBytes(), QByteArray("[A]\r\nx=1\r\nw=6\r\n[B]\r\ny=2\r\n[a]\r\nx=3\r\nz=5\r\n"));
 }
 
+TEST(IniFile, NamesAreMatchedWithoutTheBlanksAroundThem) {
+  // A section asked for with a leading blank, as an example without a name gives it.
+  IniFile ini = IniFile::fromBytes("[ Further Parameters 1]\r\nsf=9\r\n[Quartz Further Parameters 1]\r\nsf=1\r\n");
+  EXPECT_EQ(ini.value(" Further Parameters 1", "sf"), "9");
+  EXPECT_EQ(ini.value("Further Parameters 1 ", " sf"), "9");
+  EXPECT_EQ(ini.value("Quartz Further Parameters 1", "sf"), "1");
+  EXPECT_TRUE(ini.hasKeys(" Further Parameters 1"));
+  ini.setValue(" Further Parameters 1", "q", "2");
+  EXPECT_EQ(ini.toBytes(),
+            QByteArray("[ Further Parameters 1]\r\nsf=9\r\nq=2\r\n[Quartz Further Parameters 1]\r\nsf=1\r\n"));
+}
+
 TEST(IniFile, AnEditorsByteOrderMarkDoesNotHideTheFirstSection) {
   IniFile ini = IniFile::fromBytes("\xEF\xBB\xBF[Settings]\r\nVersion=0\r\n");
   EXPECT_EQ(ini.value("Settings", "Version"), "0");

@@ -16,7 +16,17 @@ QByteArray trimmedBlanks(const QByteArray& text) {
   return text.mid(from, to - from);
 }
 
-bool sameName(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+// A name read from the file (its blanks already dropped) against a name asked
+// for: case and the blanks around the asked name do not count, as the file's
+// own blanks do not (a section " Further Parameters 1" is "[ Further
+// Parameters 1]" in the file).
+bool sameName(const QString& inFile, const QString& asked) {
+  qsizetype from = 0;
+  qsizetype to = asked.size();
+  while (from < to && (asked[from] == u' ' || asked[from] == u'\t')) ++from;
+  while (to > from && (asked[to - 1] == u' ' || asked[to - 1] == u'\t')) --to;
+  return inFile.compare(QStringView(asked).mid(from, to - from), Qt::CaseInsensitive) == 0;
+}
 
 bool isQuote(QChar c) { return c == u'"' || c == u'\''; }
 

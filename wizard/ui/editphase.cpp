@@ -42,8 +42,6 @@ TEditPhase::TEditPhase() {
   afqpa = wizard::makeEdit(this, "afqpa", QString(), 8);
   Label11 = wizard::makeLabel(this, "Label11", QStringLiteral("Weight of internal standard (%)"));
   wtis = wizard::makeEdit(this, "wtis", QString(), 6);
-  Label11->hide();
-  wtis->hide();
   butatoms = wizard::makeButton(this, "butatoms", QStringLiteral("Edit atoms"));
   Button1 = wizard::makeButton(this, "Button1", QStringLiteral("Defaults"));
 
@@ -78,7 +76,10 @@ TEditPhase::TEditPhase() {
   layout->setColumnStretch(0, 1);
   for (int c = 1; c <= 3; ++c) layout->setColumnMinimumWidth(c, 80);
   const int width = std::max(560, layout->minimumSize().width());
+  // Room for the weight of the internal standard, which comes and goes.
   resize(width, layout->totalHeightForWidth(width));
+  Label11->hide();
+  wtis->hide();
 
   wizard::onClick(butatoms, [this] { butatomsClick(); });
   wizard::onClick(Button1, [this] { Button1Click(); });
