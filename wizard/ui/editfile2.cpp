@@ -1,29 +1,9 @@
 #include "wizard/ui/editfile2.h"
 
-#include "wizard/ui/wizard_controls.h"
-
-#include <QHBoxLayout>
-#include <QVBoxLayout>
-
 namespace quarnel {
 
 TEditFile2* EditFile2 = nullptr;
 
-TEditFile2::TEditFile2() {
-  setWindowTitle(QStringLiteral("Edit an Input Control File - Step Two"));
-  auto* layout = new QVBoxLayout(this);
-  layout->addStretch(1);
-  auto* buttons = new QHBoxLayout;
-  butdefault = wizard::makeButton(this, "butdefault", QStringLiteral("Defaults"));
-  buttons->addWidget(butdefault);
-  buttons->addStretch(1);
-  butprev = wizard::makeButton(this, "butprev", QStringLiteral("<< Previous"));
-  buttons->addWidget(butprev);
-  butnext = wizard::makeButton(this, "butnext", QStringLiteral("Next >>"));
-  buttons->addWidget(butnext);
-  butcancel = wizard::makeButton(this, "butcancel", QStringLiteral("Cancel"));
-  buttons->addWidget(butcancel);
-  layout->addLayout(buttons);
-}
+TEditFile2::TEditFile2() : StepTwoWindow(false) {}
 
 } // namespace quarnel

@@ -1,23 +1,14 @@
 #pragma once
-#include <QDialog>
-
-class QPushButton;
+#include "wizard/ui/step_two.h"
 
 namespace quarnel {
 
-// Step two of the wizard for engine version 9411.
-// Created once, hidden, at start-up. The buttons below are those the
-// new-example dialog hides; the step's other controls and its handlers come
-// with the step's own behaviour.
-class TEditFile2 : public QDialog {
+// Step two of the wizard for engine version 9411: thirteen output-control
+// flags and the eight wavelength and instrument values.
+class TEditFile2 : public StepTwoWindow {
   Q_OBJECT
 public:
   TEditFile2();
-
-  QPushButton* butdefault = nullptr; // "Defaults"
-  QPushButton* butprev = nullptr;    // "<< Previous"
-  QPushButton* butnext = nullptr;    // "Next >>"
-  QPushButton* butcancel = nullptr;  // "Cancel"
 };
 
 extern TEditFile2* EditFile2;

@@ -1,23 +1,16 @@
 #pragma once
-#include <QDialog>
-
-class QPushButton;
+#include "wizard/ui/step_two.h"
 
 namespace quarnel {
 
-// Step two of the wizard for engine version 9807.
-// Created once, hidden, at start-up. The buttons below are those the
-// new-example dialog hides; the step's other controls and its handlers come
-// with the step's own behaviour.
-class TEditFile298 : public QDialog {
+// Step two of the wizard for engine version 9807: twenty-one output-control
+// flags (plot files included), the eight wavelength and instrument values
+// and the sample thickness `sw`. Step one's asymmetry choice sets the text
+// beside `rlim` (`Label7`).
+class TEditFile298 : public StepTwoWindow {
   Q_OBJECT
 public:
   TEditFile298();
-
-  QPushButton* butdefault = nullptr; // "Defaults"
-  QPushButton* butprev = nullptr;    // "<< Previous"
-  QPushButton* butnext = nullptr;    // "Next >>"
-  QPushButton* butcancel = nullptr;  // "Cancel"
 };
 
 extern TEditFile298* EditFile298;
