@@ -117,7 +117,6 @@ TEditfile::TEditfile() {
   auto* background = new QHBoxLayout;
   background->addWidget(optnbckgd, 1);
   background->addWidget(npoints, 0, Qt::AlignVCenter);
-  npoints->setMaximumWidth(60);
   left->addLayout(background);
   left->addStretch(1);
   auto* right = new QVBoxLayout;
@@ -130,6 +129,7 @@ TEditfile::TEditfile() {
   columns->addLayout(right, 0, 1);
   layout->addLayout(columns);
 
+  for (QLineEdit* e : {npoints, nphase, nexclude, nscatter, isphase}) wizard::fitWidth(e, 4);
   auto* counts = new QFormLayout;
   counts->addRow(Label4, nphase);
   counts->addRow(Label5, nexclude);

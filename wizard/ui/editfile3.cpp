@@ -39,6 +39,7 @@ QGridLayout* rowArea(QGroupBox* group, QLabel* first, QLabel* second) {
   grid->setAlignment(Qt::AlignTop);
   scroll->setWidget(inner);
   layout->addWidget(scroll);
+  layout->addStretch(1);
   return grid;
 }
 
@@ -67,20 +68,17 @@ TEditFile3::TEditFile3() {
   relax3 = wizard::makeEdit(GroupBox1, "relax3", QString(), 4);
   relax4 = wizard::makeEdit(GroupBox1, "relax4", QString(), 4);
   auto* relax = new QFormLayout(GroupBox1);
-  relax->addRow(wizard::makeLabel(GroupBox1, "Label3", QStringLiteral("Coordinates and isotropic temperature factors"),
-                                  true),
+  relax->addRow(wizard::makeLabel(GroupBox1, "Label3", QStringLiteral("Coordinates and isotropic temperature factors")),
                 relax1);
-  relax->addRow(wizard::makeLabel(GroupBox1, "Label4", QStringLiteral("Anisotropic temperature parameters"), true),
+  relax->addRow(wizard::makeLabel(GroupBox1, "Label4", QStringLiteral("Anisotropic temperature parameters")),
                 relax2);
   relax->addRow(wizard::makeLabel(GroupBox1, "Label5",
                                   QStringLiteral("Profile width, asymetry, overall temperature, and preferred "
-                                                 "orientation parameters"),
-                                  true),
+                                                 "orientation parameters")),
                 relax3);
   relax->addRow(wizard::makeLabel(GroupBox1, "Label6",
                                   QStringLiteral("Lattice parameters, 2\u00D8-zero, overall scale factor, and site "
-                                                 "occupancies"),
-                                  true),
+                                                 "occupancies")),
                 relax4);
 
   // The range edits belong to the window itself, so they are enabled one by one.
@@ -124,6 +122,9 @@ TEditFile3::TEditFile3() {
   butprev = wizard::makeButton(this, "butprev", QStringLiteral("<< Previous"));
   butnext = wizard::makeButton(this, "butnext", QStringLiteral("Next >>"));
   butcancel = wizard::makeButton(this, "butcancel", QStringLiteral("Cancel"));
+
+  for (QLineEdit* e : {mcycle, eps, relax1, relax2, relax3, relax4}) wizard::fitWidth(e, 4);
+  for (QLineEdit* e : {thmin, step, thmax}) wizard::fitWidth(e, 8);
 
   auto* layout = new QGridLayout(this);
   auto* cycles = new QFormLayout;

@@ -50,8 +50,7 @@ TEditFile4::TEditFile4() {
   Button1 = wizard::makeButton(this, "Button1", QStringLiteral("Enter data"));
   Label10 = wizard::makeLabel(
       this, "Label10",
-      QStringLiteral("      a1          b1          a2          b2          a3          b3          a4          b4"
-                     "          c"));
+      QStringLiteral("Coefficients a1, b1, a2, b2, a3, b3, a4, b4 and c:"));
   QLineEdit** coefficients[] = {&a1, &b1, &a2, &b2, &a3, &b3, &a4, &b4, &c};
   const char* names[] = {"a1", "b1", "a2", "b2", "a3", "b3", "a4", "b4", "c"};
   auto* coefficientRow = new QHBoxLayout;
@@ -66,6 +65,8 @@ TEditFile4::TEditFile4() {
   butnext = wizard::makeButton(this, "butnext", QStringLiteral("Next"));
   butfin = wizard::makeButton(this, "butfin", kFinish);
   butok = wizard::makeButton(this, "butok", kNextSet);
+
+  for (QLineEdit* e : findChildren<QLineEdit*>()) wizard::fitWidth(e, 8);
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(Label1);

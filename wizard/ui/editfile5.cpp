@@ -49,7 +49,7 @@ TEditFile5::TEditFile5() {
                           const QString& caption) {
     value = wizard::makeEdit(g, valueName, seven, 7);
     codeword = wizard::makeEdit(g, codewordName, seven, 7);
-    grid->addWidget(wizard::makeLabel(g, "", caption, true), row, 0);
+    grid->addWidget(wizard::makeLabel(g, "", caption), row, 0);
     grid->addWidget(value, row, 1);
     grid->addWidget(wizard::makeLabel(g, "", QStringLiteral("Codeword:")), row, 2);
     grid->addWidget(codeword, row, 3);
@@ -91,7 +91,7 @@ TEditFile5::TEditFile5() {
                             const QString& caption) {
     value = wizard::makeEdit(g, valueName, seven, 8);
     codeword = wizard::makeEdit(g, codewordName, seven, 8);
-    grid->addWidget(wizard::makeLabel(g, "", caption, true), row, 0);
+    grid->addWidget(wizard::makeLabel(g, "", caption), row, 0);
     grid->addWidget(value, row, 1);
     grid->addWidget(wizard::makeLabel(g, "", QStringLiteral("Codewords:")), row, 2);
     grid->addWidget(codeword, row, 3);
@@ -101,6 +101,7 @@ TEditFile5::TEditFile5() {
   optional(am, "am", flam, "flam", QStringLiteral("Scale factor for amorphous, or other, pattern on Tape 11:"));
   optional(mon1, "mon1", flmon1, "flmon1", QStringLiteral("Monochromator band-pass parameter (1):"));
   optional(mon2, "mon2", flmon2, "flmon2", QStringLiteral("Monochromator band-pass parameter (2):"));
+  for (QLineEdit* e : findChildren<QLineEdit*>()) wizard::fitWidth(e, 8);
   grid->setColumnStretch(0, 1);
 
   butdefault = wizard::makeButton(this, "butdefault", QStringLiteral("Defaults"));

@@ -130,18 +130,24 @@ StepTwoWindow::StepTwoWindow(bool dialect9807) : dialect9807_(dialect9807) {
   butnext = wizard::makeButton(this, "butnext", QStringLiteral("Next >>"));
   butcancel = wizard::makeButton(this, "butcancel", QStringLiteral("Cancel"));
 
-  auto* layout = new QGridLayout(this);
-  layout->addWidget(flags, 0, 0, 2, 1);
-  layout->addWidget(waves, 0, 1);
-  layout->addLayout(values, 1, 1);
+  for (QLineEdit* e : findChildren<QLineEdit*>()) wizard::fitWidth(e, 8);
+  for (int i = 0; i < values->rowCount(); ++i)
+    if (QLayoutItem* item = values->itemAt(i, QFormLayout::LabelRole))
+      if (QWidget* label = item->widget()) label->setMinimumWidth(360);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(flags);
+  auto* lower = new QHBoxLayout;
+  lower->addWidget(waves, 0, Qt::AlignTop);
+  lower->addLayout(values, 1);
+  layout->addLayout(lower);
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(butdefault);
   buttons->addStretch(1);
   buttons->addWidget(butprev);
   buttons->addWidget(butnext);
   buttons->addWidget(butcancel);
-  layout->addLayout(buttons, 2, 0, 1, 2);
-  layout->setColumnStretch(0, 1);
+  layout->addLayout(buttons);
 
   wizard::onClick(butnext, [this] { butnextClick(); });
   wizard::onClick(butprev, [this] { butprevClick(); });

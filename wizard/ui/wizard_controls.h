@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 
 namespace quarnel::wizard {
 
@@ -25,6 +26,12 @@ inline QLineEdit* makeEdit(QWidget* parent, const char* name, const QString& tex
   edit->setObjectName(QString::fromLatin1(name));
   if (typingLimit > 0) platform::setTypingLimit(edit, typingLimit);
   return edit;
+}
+
+// Makes an edit as wide as `characters` digits and its frame.
+inline void fitWidth(QLineEdit* edit, int characters) {
+  const int digits = edit->fontMetrics().horizontalAdvance(QStringLiteral("0")) * (characters + 1);
+  edit->setFixedWidth(digits + 2 * edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 8);
 }
 
 inline QPushButton* makeButton(QWidget* parent, const char* name, const QString& text) {
