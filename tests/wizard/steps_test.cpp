@@ -898,3 +898,21 @@ TEST_F(Steps, StepFourDefaultsFillTheBackgroundCodewordsOnlyWhileEnabled) {
   click(EditFile5->butcancel);
   EXPECT_FALSE(EditFile5->isVisible());
 }
+
+TEST_F(Steps, ANoughtCountInAnyFormWritesTheRestOfTheBlockAtOnce) {
+  for (const char* typed : {"0", "00", " 0", "0 ", "+0"}) {
+    SCOPED_TRACE(typed);
+    forminputfile->inputtext->clear();
+    defaultsPass(1);
+    Editfile->nscatter->setText(typed);
+    forminputfile->inputtext->clear();
+    EditFile5->show();
+    click(EditFile5->butnext);
+    EXPECT_TRUE(listed.isEmpty());
+    EXPECT_FALSE(EditFile4->isVisible());
+    EXPECT_EQ(memo().size(), 10);
+    EXPECT_EQ(memo()[1].mid(20, 4).toStdString(), "   0");
+    EXPECT_EQ(onecomplete->ProgressBar1->value(), 100);
+    EXPECT_TRUE(onecomplete->Button1->isEnabled());
+  }
+}
