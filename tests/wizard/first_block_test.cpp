@@ -224,6 +224,8 @@ TEST(FirstBlock, RestOfTheGlobalBlock) {
       "  31.0000  41.0000 181.0000    .0000    .0000    .0000   CODEWORDS",
   };
   EXPECT_EQ(globalBlockLines(v), plain);
+  EXPECT_EQ(globalBlockCodewords(v), QStringList({"00.0000", "11.00", "", "", "", "", "", "31.0000", "41.0000",
+                                                  "181.0000", ".0000", ".0000", ".0000"}));
   // The physically based background adds am, mon1, mon2 and their codewords
   // after the global codewords.
   v.physicalBackground = true;
@@ -231,6 +233,8 @@ TEST(FirstBlock, RestOfTheGlobalBlock) {
   physical.insert(3, "     1.0     .01     .02" + blanks(33) + "AM MON1 MON2");
   physical.insert(4, "   21.00            0.00" + blanks(33) + "CODEWORDS");
   EXPECT_EQ(globalBlockLines(v), physical);
+  EXPECT_EQ(globalBlockCodewords(v).mid(7, 3), QStringList({"21.00", "", "0.00"}));
+  EXPECT_EQ(globalBlockCodewords(v).size(), 16);
 }
 
 TEST(ScatteringSets, SymbolLeftJustifiedAndFieldsNeverCut) {

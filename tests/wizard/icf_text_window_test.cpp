@@ -96,7 +96,8 @@ TEST_F(WizardFrame, ProceedShowsThePhaseWindowForPhaseOne) {
     int version;
     bool weightShown;
   };
-  const Case cases[] = {{"1", 1, true}, {"1", 0, false}, {"2", 1, false}, {" 1", 1, false}, {"", 1, false}};
+  const Case cases[] = {{"1", 1, true}, {"1", 0, false}, {"2", 1, false}, {" 1", 1, true},
+                        {"01", 1, true}, {"0", 1, false}, {"x", 1, false}, {"", 1, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string("isphase '") + c.isphase + "' version " + std::to_string(c.version));
     EditPhase->Label11->hide();

@@ -142,6 +142,16 @@ TEST(PhaseLines, AtomCountIsAWholeNumberOfZeroOrMore) {
   }
 }
 
+TEST(PhaseLines, InternalStandardNamedAsANumber) {
+  const struct {
+    const char* isphase;
+    const char* phase;
+    bool standard;
+  } cases[] = {{"2", "2", true},  {"02", "2", true},  {" 2", "2", true}, {"2 ", "2", true}, {"1", "2", false},
+               {"0", "0", false}, {"", "1", false},   {"x", "1", false}, {"-1", "1", false}};
+  for (const auto& c : cases) EXPECT_EQ(isInternalStandard(c.isphase, c.phase), c.standard) << c.isphase << "/" << c.phase;
+}
+
 TEST(AtomLines, FourLinesInBothDialects) {
   AtomFields a;
   a.label = "Si1";

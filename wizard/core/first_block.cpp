@@ -140,6 +140,15 @@ QStringList globalBlockLines(const GlobalBlockValues& v) {
   return lines;
 }
 
+QStringList globalBlockCodewords(const GlobalBlockValues& v) {
+  QStringList codewords;
+  for (const QString& s : v.codewords) codewords << s;
+  if (v.physicalBackground)
+    for (const QString& s : v.monochromatorCodewords) codewords << s;
+  for (const QString& s : v.backgroundCodewords) codewords << s;
+  return codewords;
+}
+
 QString scatteringSetHeader(const QString& nam, const QString& dfp, const QString& dfpp, const QString& aw) {
   return IcfLine().left(nam, 4).right(dfp, 8).right(dfpp, 8).right(aw, 8).line();
 }

@@ -85,6 +85,9 @@ struct GlobalBlockValues {
 };
 
 QStringList globalBlockLines(const GlobalBlockValues& v);
+// The texts of the codeword fields of those lines, in file order: what the
+// ICF text window counts when it sets the number of refined parameters.
+QStringList globalBlockCodewords(const GlobalBlockValues& v);
 
 // Scattering sets. The symbol is left-justified in columns 1-4, as the
 // engine compares it with its scattering types; the other fields are

@@ -1,6 +1,7 @@
 #include "wizard/core/phase_lines.h"
 
 #include "editor/core/text_convert.h"
+#include "wizard/core/first_block.h"
 
 namespace quarnel {
 
@@ -32,6 +33,11 @@ std::optional<int> atomCountOf(const QString& typed) {
   } catch (const ConvertError&) {
   }
   return std::nullopt;
+}
+
+bool isInternalStandard(const QString& isphase, const QString& phaseNumber) {
+  const std::optional<int> standard = countValue(isphase);
+  return standard && *standard > 0 && standard == countValue(phaseNumber);
 }
 
 std::vector<IcfLine> phaseLines(const PhaseFields& p, const QString& phaseNumber, bool dialect9411,

@@ -36,6 +36,12 @@ QStringList missingPhaseFields(const PhaseFields& phase);
 // allowed; nothing for any other text.
 std::optional<int> atomCountOf(const QString& typed);
 
+// True when step one's number of the internal-standard phase, as typed,
+// names phase `phaseNumber`: compared as numbers, as the engine reads it
+// from line 2 ("02" and " 2" name phase 2; "0" and a text that is no number
+// name none).
+bool isInternalStandard(const QString& isphase, const QString& phaseNumber);
+
 // The name, counts and space-group lines of phase `phaseNumber`. In the 9807
 // dialect the counts line of the internal-standard phase carries the weight.
 std::vector<IcfLine> phaseLines(const PhaseFields& phase, const QString& phaseNumber, bool dialect9411,

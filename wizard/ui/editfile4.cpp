@@ -227,11 +227,9 @@ void TEditFile4::finishSets() {
   open_ = false;
   hide();
   onecomplete->ProgressBar1->setValue(80);
-  const QStringList lines = EditFile5->globalLines();
-  for (int i = 0; i < lines.size(); ++i) {
-    wizard::appendIcfLine(lines[i]);
+  EditFile5->appendGlobalLines([](int i) {
     if (i == 1) onecomplete->ProgressBar1->setValue(90); // after the zero-point line
-  }
+  });
   onecomplete->ProgressBar1->setValue(100);
   onecomplete->Button1->setEnabled(true);
 }

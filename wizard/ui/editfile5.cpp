@@ -125,7 +125,19 @@ TEditFile5::TEditFile5() {
   connect(CheckBox1, &QCheckBox::toggled, this, [this] { platform::guarded([this] { CheckBox1Click(); }); });
 }
 
-QStringList TEditFile5::globalLines() const {
+QStringList TEditFile5::globalLines() const { return globalBlockLines(globalValues()); }
+
+void TEditFile5::appendGlobalLines(const std::function<void(int)>& afterLine) const {
+  const GlobalBlockValues v = globalValues();
+  const QStringList lines = globalBlockLines(v);
+  for (int i = 0; i < lines.size(); ++i) {
+    // The codewords go with the last line, after the count line they are counted for.
+    wizard::appendIcfLine(lines[i], i + 1 == lines.size() ? globalBlockCodewords(v) : QStringList());
+    if (afterLine) afterLine(i);
+  }
+}
+
+GlobalBlockValues TEditFile5::globalValues() const {
   GlobalBlockValues v;
   v.refinedCount = wizard::refinedParameterCount();
   v.values = {zer->text(), disp->text(), transp->text(), p->text(), q->text(), r->text(), t->text()};
@@ -137,7 +149,7 @@ QStringList TEditFile5::globalLines() const {
   v.physicalBackground = Editfile->optnbckgd->itemIndex() == 3;
   v.monochromator = {am->text(), mon1->text(), mon2->text()};
   v.monochromatorCodewords = {flam->text(), flmon1->text(), flmon2->text()};
-  return globalBlockLines(v);
+  return v;
 }
 
 void TEditFile5::butnextClick() {
@@ -216,7 +228,7 @@ void TEditFile5::butnextClick() {
     return;
   }
   onecomplete->ProgressBar1->setValue(80);
-  for (const QString& line : globalLines()) wizard::appendIcfLine(line);
+  appendGlobalLines();
   onecomplete->ProgressBar1->setValue(100);
   onecomplete->Button1->setEnabled(true);
 }

@@ -2,6 +2,7 @@
 #include "wizard/core/first_block.h"
 
 #include <QDialog>
+#include <functional>
 
 class QCheckBox;
 class QGroupBox;
@@ -38,6 +39,10 @@ public:
   // count and step one's background (the scattering-set window writes it
   // after the last set).
   QStringList globalLines() const;
+  GlobalBlockValues globalValues() const;
+  // Appends the global lines to the ICF text, their codewords with them;
+  // `afterLine(i)` runs after line i.
+  void appendGlobalLines(const std::function<void(int)>& afterLine = {}) const;
 
   QGroupBox* GroupBox1 = nullptr; // "Global parameters"
   QLineEdit* zer = nullptr;

@@ -120,7 +120,7 @@ void TEditPhase::butatomsClick() {
 
   Label11->hide();
   wtis->hide();
-  const bool internalStandard = Editfile->isphase->text() == Label5->text();
+  const bool internalStandard = isInternalStandard(Editfile->isphase->text(), Label5->text());
   for (const IcfLine& line : phaseLines(phase, Label5->text(), wizard::dialect9411(), internalStandard))
     wizard::appendIcfLine(line);
   linesWritten_ = true;

@@ -16,14 +16,6 @@ namespace quarnel {
 
 Tformfur* formfur = nullptr;
 
-namespace {
-// The chosen item of one of step one's radio groups.
-int stepOneChoice(const char* name) {
-  auto* group = Editfile->findChild<platform::RadioGroup*>(QString::fromLatin1(name));
-  return group ? group->itemIndex() : -1;
-}
-} // namespace
-
 Tformfur::Tformfur() {
   setWindowTitle(QStringLiteral("Further phase-specific parameters"));
   auto* layout = new QGridLayout(this);
@@ -133,8 +125,8 @@ ScaleProfileCell Tformfur::fields() const {
 
 void Tformfur::butnextClick() {
   for (const IcfLine& line : scaleProfileCellLines(fields(), wizard::dialect9411())) wizard::appendIcfLine(line);
-  formfur2->setOrientationTexts(orientationTexts(stepOneChoice("optipref")));
-  formfur2->setMixingPreset(mixingPreset(stepOneChoice("optnprof")));
+  formfur2->setOrientationTexts(orientationTexts(Editfile->optipref->itemIndex()));
+  formfur2->setMixingPreset(mixingPreset(Editfile->optnprof->itemIndex()));
   hide();
   formfur2->show();
 }

@@ -1,6 +1,7 @@
 #include "wizard/ui/formfur2.h"
 
 #include "editor/core/text_convert.h"
+#include "wizard/core/first_block.h"
 #include "wizard/ui/editfile.h"
 #include "wizard/ui/editphase.h"
 #include "wizard/ui/forminputfile.h"
@@ -144,9 +145,12 @@ void Tformfur2::butfinClick() {
   for (const IcfLine& line : orientationMixingLines(fields())) wizard::appendIcfLine(line);
   const QString next = EditPhase->Label5->text();
   const int nextPhase = StrToInt(next);
-  const int phases = StrToInt(EditPhase->Label7->text().trimmed());
+  // The number of phases as step one typed it, read as step one reads it.
+  const QString count = EditPhase->Label7->text();
+  const std::optional<int> phases = countValue(count);
+  if (!phases) StrToInt(count); // raises the conversion error
   hide();
-  if (nextPhase > phases) {
+  if (nextPhase > *phases) {
     EditPhase->hide();
     if (wizard::dialect9411())
       formplotter->show();
@@ -154,7 +158,7 @@ void Tformfur2::butfinClick() {
       forminputfile->show();
     return;
   }
-  if (!wizard::dialect9411() && Editfile->isphase->text() == next) {
+  if (!wizard::dialect9411() && isInternalStandard(Editfile->isphase->text(), next)) {
     EditPhase->Label11->show();
     EditPhase->wtis->show();
   }

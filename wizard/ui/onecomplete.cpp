@@ -1,5 +1,6 @@
 #include "wizard/ui/onecomplete.h"
 
+#include "wizard/core/phase_lines.h"
 #include "wizard/ui/editfile.h"
 #include "wizard/ui/editfile5.h"
 #include "wizard/ui/editphase.h"
@@ -51,7 +52,7 @@ void Tonecomplete::Button1Click() {
   EditPhase->Label7->setText(Editfile->nphase->text());
   EditPhase->show();
   // The weight of an internal-standard phase is asked for in the 9807 dialect only.
-  if (Editfile->isphase->text() == QStringLiteral("1") && wizard::versionIndex() == 1) {
+  if (isInternalStandard(Editfile->isphase->text(), QStringLiteral("1")) && wizard::versionIndex() == 1) {
     EditPhase->Label11->show();
     EditPhase->wtis->show();
   }

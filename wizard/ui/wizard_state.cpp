@@ -42,6 +42,8 @@ QString refinedParameterCount() { return formrefine->maxs->text(); }
 
 void appendIcfLine(const QString& line) { forminputfile->appendLine(line); }
 
+void appendIcfLine(const QString& line, const QStringList& codewords) { forminputfile->appendLine(line, codewords); }
+
 void appendIcfLine(const IcfLine& line) { forminputfile->appendLine(line.line(), line.codewords()); }
 
 } // namespace quarnel::wizard

@@ -40,6 +40,8 @@ QString refinedParameterCount();
 
 // Appends a finished line to the ICF text as one new last line.
 void appendIcfLine(const QString& line);
+// The same for a line with codeword fields whose texts are given apart.
+void appendIcfLine(const QString& line, const QStringList& codewords);
 // The same for a line composed with IcfLine: its codeword fields are counted
 // when the ICF text window sets the number of refined parameters.
 void appendIcfLine(const IcfLine& line);
