@@ -17,6 +17,7 @@
 #include "wizard/ui/formplotter.h"
 #include "wizard/ui/formselect.h"
 #include "wizard/ui/formver.h"
+#include "wizard/ui/onecomplete.h"
 #include "wizard/ui/wizard_state.h"
 
 #include <QCheckBox>
@@ -182,6 +183,66 @@ TEST_F(PhaseWindows, PhaseLinesAreWrittenOnceAndTheAtomsCountDown) {
   EXPECT_EQ(fatoms->butnext->text(), "Finish"); // one atom: Finish from the first
   EXPECT_EQ(fatoms->Label4->text(), "0");
   EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
+TEST_F(PhaseWindows, ANewPassWritesThePhaseLinesAgain) {
+  // A pass left among the atoms of its first phase.
+  formver->Version->setItemIndex(1);
+  fillPhase("1", "1", "2");
+  click(EditPhase->butatoms);
+  EXPECT_EQ(forminputfile->lines().size(), 3);
+  fatoms->hide();
+  // The next pass: Proceed starts phase 1 again, and its lines are written.
+  onecomplete->show();
+  click(onecomplete->Button1);
+  fillPhase("1", "1", "1");
+  click(EditPhase->butatoms);
+  EXPECT_EQ(forminputfile->lines().size(), 6);
+  EXPECT_EQ(forminputfile->lines()[3], "Quartz" + B(51) + "PHASE NUMBER  1");
+}
+
+TEST_F(PhaseWindows, TypingStopsAtEachInputsLength) {
+  struct Case {
+    QWidget* window;
+    QStringList names;
+    int limit; // 0: none
+  };
+  const Case cases[] = {
+      {EditPhase, {"phsnm"}, 56},
+      {EditPhase, {"n"}, 3},
+      {EditPhase, {"pref1", "pref2", "pref3"}, 4},
+      {EditPhase, {"symb"}, 20},
+      {EditPhase, {"afqpa"}, 8},
+      {EditPhase, {"wtis"}, 6},
+      {EditPhase, {"fu"}, 0},
+      {fatoms, {"label", "m", "ntyp"}, 4},
+      {fatoms, {"x", "y", "z", "cx", "cy", "cz", "b", "cb", "n", "cn", "b11", "b22", "b33", "b12", "b13", "b23"}, 7},
+      {fatoms, {"cb11", "cb23"}, 0},
+      {formfur, {"sf", "q", "u", "v", "w", "ct", "z", "x", "y", "a", "b", "c", "alpha", "beta", "gamma", "cs", "cq",
+                 "cu", "cv", "cw", "cct", "cz", "cx", "cy", "ca", "cb", "cc", "calpha", "cbeta", "cgamma"},
+       8},
+      {formfur2, {"g1", "g2", "p", "nal", "nbl", "ncl", "nah", "nbh", "nch", "a", "cg1", "cg2", "cp", "cnal", "cnbl",
+                  "cncl", "cnah", "cnbh", "cnch", "ca"},
+       8},
+  };
+  for (const Case& c : cases) {
+    c.window->show();
+    for (const QString& name : c.names) {
+      SCOPED_TRACE(name.toStdString());
+      auto* e = c.window->findChild<QLineEdit*>(name);
+      ASSERT_NE(e, nullptr);
+      e->setEnabled(true);
+      e->setVisible(true);
+      e->clear();
+      e->setFocus();
+      QTest::keyClicks(e, QString(60, '7'));
+      EXPECT_EQ(e->text().size(), c.limit ? c.limit : 60);
+      // Text set by the program is never cut.
+      e->setText(QString(12, '1'));
+      EXPECT_EQ(e->text().size(), 12);
+    }
+    c.window->hide();
+  }
 }
 
 TEST_F(PhaseWindows, APhaseWithoutAtomsGoesOnToTheFurtherWindows) {

@@ -48,7 +48,7 @@ Tonecomplete::Tonecomplete() {
 void Tonecomplete::Button1Click() {
   EditFile5->hide();
   hide();
-  EditPhase->Label5->setText(QStringLiteral("1"));
+  EditPhase->startPhase(QStringLiteral("1"));
   EditPhase->Label7->setText(Editfile->nphase->text());
   EditPhase->show();
   // The weight of an internal-standard phase is asked for in the 9807 dialect only.
