@@ -1,5 +1,6 @@
 #include "editor/ui/formostrel.h"
 
+#include "platform/ui/named_controls.h"
 #include "platform/ui/radio_group.h"
 
 #include <QLabel>
@@ -11,34 +12,27 @@ namespace quarnel {
 
 Tformostrel* formostrel = nullptr;
 
-namespace {
-QLabel* wrappedLabel(QWidget* parent, const char* name, const QString& text) {
-  auto* label = new QLabel(text, parent);
-  label->setObjectName(QString::fromLatin1(name));
-  label->setWordWrap(true);
-  return label;
-}
-} // namespace
-
 Tformostrel::Tformostrel() {
   setWindowTitle(QStringLiteral("Alternative physically based background options"));
   // A fixed dialog whose only border icon is the system menu (with its close box).
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 
-  Label1 = wrappedLabel(this, "Label1",
-                        QStringLiteral("You have chosen the physically based background (1995). "
-                                       "Please give the information below."));
+  Label1 = platform::makeLabel(this, "Label1",
+                               QStringLiteral("You have chosen the physically based background (1995). "
+                                              "Please give the information below."),
+                               true);
   optias = new platform::RadioGroup(
       QStringLiteral("Absorption correction"),
       {QStringLiteral("no correction"),
        QStringLiteral("an 'absorption' (really transmissivity) model for B-B reflection geometry *")},
       this);
   optias->setObjectName(QStringLiteral("optias"));
-  Label2 = wrappedLabel(this, "Label2",
-                        QStringLiteral("*  A = 1 - exp(-2mT/sin\u00D8) where m (coded as TMR) is the "
-                                       "linear absorption coefficient for the sample and T (coded as "
-                                       "SW) is the effective sample thickness."));
+  Label2 = platform::makeLabel(this, "Label2",
+                               QStringLiteral("*  A = 1 - exp(-2mT/sin\u00D8) where m (coded as TMR) is the "
+                                              "linear absorption coefficient for the sample and T (coded as "
+                                              "SW) is the effective sample thickness."),
+                               true);
   optfondo = new platform::RadioGroup(
       QStringLiteral("'Alternate'-background module choice"),
       {QStringLiteral("Standard background"),
@@ -46,13 +40,15 @@ Tformostrel::Tformostrel() {
        QStringLiteral("Use Overall 'temperature factor' *")},
       this);
   optfondo->setObjectName(QStringLiteral("optfondo"));
-  Label3 = wrappedLabel(this, "Label3",
-                        QStringLiteral("Choosing one of the last two options will use the selected "
-                                       "parameter in calculation of the Compton and disorder-diffuse "
-                                       "scattering contribution of each phase to the background."));
-  Label4 = wrappedLabel(this, "Label4",
-                        QStringLiteral("Note: the IUCr recommends the term 'atom displacement' rather "
-                                       "than 'temperature or 'thermal'."));
+  Label3 = platform::makeLabel(this, "Label3",
+                               QStringLiteral("Choosing one of the last two options will use the selected "
+                                              "parameter in calculation of the Compton and disorder-diffuse "
+                                              "scattering contribution of each phase to the background."),
+                               true);
+  Label4 = platform::makeLabel(this, "Label4",
+                               QStringLiteral("Note: the IUCr recommends the term 'atom displacement' rather "
+                                              "than 'temperature or 'thermal'."),
+                               true);
   Button1 = new QPushButton(QStringLiteral("OK"), this);
   Button1->setObjectName(QStringLiteral("Button1"));
   Button1->setDefault(true);

@@ -3,35 +3,23 @@
 #include "editor/ui/arqdata.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/file_chooser.h"
+#include "tools/ui/dialog_controls.h"
 #include "tools/ui/form8.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
 #include <algorithm>
 
 namespace quarnel {
 
 TForm10* Form10 = nullptr;
 
-namespace {
-QPushButton* makeButton(QWidget* parent, const char* name, const QString& text) {
-  auto* button = new QPushButton(text, parent);
-  button->setObjectName(QString::fromLatin1(name));
-  button->setAutoDefault(false);
-  return button;
-}
-} // namespace
-
 TForm10::TForm10() {
+  using namespace dialogs;
   setWindowTitle(QStringLiteral("Plotinfo"));
 
-  Label1 = new QLabel(QStringLiteral("Choose the plotinfo File:"), this);
-  Label1->setObjectName(QStringLiteral("Label1"));
-  Edit1 = new QLineEdit(this);
-  Edit1->setObjectName(QStringLiteral("Edit1"));
+  Label1 = makeLabel(this, "Label1", QStringLiteral("Choose the plotinfo File:"));
+  Edit1 = makeEdit(this, "Edit1", QString());
   Label1->setBuddy(Edit1);
   Button1 = makeButton(this, "Button1", QStringLiteral("File..."));
   Button2 = makeButton(this, "Button2", QStringLiteral("OK"));

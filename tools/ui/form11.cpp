@@ -4,11 +4,9 @@
 #include "platform/ui/error_box.h"
 #include "platform/ui/file_chooser.h"
 #include "tools/core/structure_viewer.h"
+#include "tools/ui/dialog_controls.h"
 
 #include <QDir>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
 
 namespace quarnel {
 
@@ -16,32 +14,25 @@ TForm11* Form11 = nullptr;
 
 namespace {
 const QString kCifFilter = QStringLiteral("cif (*.cif);;all files (*)");
-
-QPushButton* makeButton(QWidget* parent, const char* name, const QString& text, QRect geometry) {
-  auto* button = new QPushButton(text, parent);
-  button->setObjectName(QString::fromLatin1(name));
-  button->setAutoDefault(false);
-  button->setGeometry(geometry);
-  return button;
-}
 } // namespace
 
 TForm11::TForm11() {
+  using namespace dialogs;
   setWindowTitle(QStringLiteral("Jmol"));
   resize(498, 176);
-  Label1 = new QLabel(QStringLiteral("Choose the cif File:"), this);
-  Label1->setObjectName(QStringLiteral("Label1"));
+  Label1 = makeLabel(this, "Label1", QStringLiteral("Choose the cif File:"));
   Label1->setGeometry(24, 24, 200, 17);
   // Shows the chosen file; only "File.." fills it.
-  Edit1 = new QLineEdit(this);
-  Edit1->setObjectName(QStringLiteral("Edit1"));
+  Edit1 = makePathBox(this, "Edit1");
   Edit1->setReadOnly(true);
-  Edit1->setEnabled(false);
   Edit1->setGeometry(24, 48, 353, 24);
-  Button1 = makeButton(this, "Button1", QStringLiteral("File.."), QRect(392, 46, 81, 28));
-  Button2 = makeButton(this, "Button2", QStringLiteral("OK"), QRect(144, 112, 89, 33));
+  Button1 = makeButton(this, "Button1", QStringLiteral("File.."));
+  Button1->setGeometry(392, 46, 81, 28);
+  Button2 = makeButton(this, "Button2", QStringLiteral("OK"));
+  Button2->setGeometry(144, 112, 89, 33);
   Button2->setEnabled(false);
-  Button3 = makeButton(this, "Button3", QStringLiteral("Cancel"), QRect(264, 112, 89, 33));
+  Button3 = makeButton(this, "Button3", QStringLiteral("Cancel"));
+  Button3->setGeometry(264, 112, 89, 33);
 
   auto on = [this](void (TForm11::*handler)()) {
     return [this, handler] { platform::guarded([this, handler] { (this->*handler)(); }); };

@@ -2,6 +2,7 @@
 
 #include "editor/ui/arqdata.h"
 #include "platform/ui/error_box.h"
+#include "platform/ui/named_controls.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,8 +16,7 @@ TForm12* Form12 = nullptr;
 TForm12::TForm12() {
   setWindowTitle(QStringLiteral("Jmol"));
   resize(498, 175);
-  Label1 = new QLabel(QStringLiteral("Choose the Phase:"), this);
-  Label1->setObjectName(QStringLiteral("Label1"));
+  Label1 = platform::makeLabel(this, "Label1", QStringLiteral("Choose the Phase:"));
   Label1->setGeometry(24, 24, 200, 17);
   ComboBox1 = new QComboBox(this);
   ComboBox1->setObjectName(QStringLiteral("ComboBox1"));

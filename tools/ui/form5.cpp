@@ -4,12 +4,10 @@
 #include "editor/ui/arqdata.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/file_chooser.h"
+#include "tools/ui/dialog_controls.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
 #include <algorithm>
 
 namespace quarnel {
@@ -20,28 +18,10 @@ namespace {
 const QString kListingFilter =
     QStringLiteral("out (*.out);;txt (*.txt);;All Suported Files (*.out *.txt);;All Files (*)");
 const QString kReportFilter = QStringLiteral("DAT (*.dat)");
-
-QLabel* makeLabel(QWidget* parent, const char* name, const QString& text) {
-  auto* label = new QLabel(text, parent);
-  label->setObjectName(QString::fromLatin1(name));
-  return label;
-}
-
-QLineEdit* makeEdit(QWidget* parent, const char* name, const QString& text) {
-  auto* edit = new QLineEdit(text, parent);
-  edit->setObjectName(QString::fromLatin1(name));
-  return edit;
-}
-
-QPushButton* makeButton(QWidget* parent, const char* name, const QString& text) {
-  auto* button = new QPushButton(text, parent);
-  button->setObjectName(QString::fromLatin1(name));
-  button->setAutoDefault(false);
-  return button;
-}
 } // namespace
 
 TForm5::TForm5() {
+  using namespace dialogs;
   setWindowTitle(QStringLiteral("Scherrer"));
 
   Label6 = makeLabel(this, "Label6", QStringLiteral("Choose U, V, W parameters:"));
@@ -54,14 +34,12 @@ TForm5::TForm5() {
   Label1 = makeLabel(this, "Label1", QStringLiteral("Choose the TARQ Output File:"));
   // The two path boxes show the chosen files; only their "File.." buttons
   // fill them, so a box never shows a path other than the one used.
-  Edit1 = makeEdit(this, "Edit1", QString());
+  Edit1 = makePathBox(this, "Edit1");
   Edit1->setReadOnly(true);
-  Edit1->setEnabled(false);
   Button1 = makeButton(this, "Button1", QStringLiteral("File.."));
   Label2 = makeLabel(this, "Label2", QStringLiteral("Choose the Output File:"));
-  Edit2 = makeEdit(this, "Edit2", QString());
+  Edit2 = makePathBox(this, "Edit2");
   Edit2->setReadOnly(true);
-  Edit2->setEnabled(false);
   Button2 = makeButton(this, "Button2", QStringLiteral("File.."));
   Button3 = makeButton(this, "Button3", QStringLiteral("OK"));
   Button3->setEnabled(false);

@@ -1,50 +1,15 @@
 #pragma once
-// Small helpers that build the wizard windows' controls the same way
-// everywhere: each control bears the name the program has always used for it
-// (its object name), and every handler runs inside the error guard.
-#include "platform/ui/error_box.h"
-#include "platform/ui/typing_limit.h"
-
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QStyle>
+// The wizard windows build their controls with the program's shared builders
+// (named controls, click handlers inside the error guard), under the names
+// the wizard has always called them by.
+#include "platform/ui/named_controls.h"
 
 namespace quarnel::wizard {
 
-inline QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, bool wrap = false) {
-  auto* label = new QLabel(text, parent);
-  label->setObjectName(QString::fromLatin1(name));
-  label->setWordWrap(wrap);
-  return label;
-}
-
-// An edit that takes at most `typingLimit` typed characters (0: no limit);
-// text set by the program is never cut.
-inline QLineEdit* makeEdit(QWidget* parent, const char* name, const QString& text, int typingLimit = 0) {
-  auto* edit = new QLineEdit(text, parent);
-  edit->setObjectName(QString::fromLatin1(name));
-  if (typingLimit > 0) platform::setTypingLimit(edit, typingLimit);
-  return edit;
-}
-
-// Makes an edit as wide as `characters` digits and its frame.
-inline void fitWidth(QLineEdit* edit, int characters) {
-  const int digits = edit->fontMetrics().horizontalAdvance(QStringLiteral("0")) * (characters + 1);
-  edit->setFixedWidth(digits + 2 * edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 8);
-}
-
-inline QPushButton* makeButton(QWidget* parent, const char* name, const QString& text) {
-  auto* button = new QPushButton(text, parent);
-  button->setObjectName(QString::fromLatin1(name));
-  button->setAutoDefault(false);
-  return button;
-}
-
-// Runs `handler` on every click, inside the error guard.
-template <class F>
-void onClick(QPushButton* button, F handler) {
-  QObject::connect(button, &QPushButton::clicked, button, [handler] { platform::guarded(handler); });
-}
+using platform::fitWidth;
+using platform::makeButton;
+using platform::makeEdit;
+using platform::makeLabel;
+using platform::onClick;
 
 } // namespace quarnel::wizard
