@@ -1,8 +1,10 @@
 #pragma once
 // Controls of the small run dialogs, made with their object names (the names
-// tests and other windows find them by).
+// tests and other windows find them by), and the work of their "File.."
+// buttons.
 #include "platform/ui/named_controls.h"
 
+#include <QLabel>
 #include <QLineEdit>
 
 namespace quarnel::dialogs {
@@ -20,5 +22,16 @@ inline QLineEdit* makePathBox(QWidget* parent, const char* name) {
   edit->setEnabled(false);
   return edit;
 }
+
+// Asks for a file to read, offering the file types `filter`. A confirmed
+// choice goes into the main window's hidden label `kept` (none when nullptr)
+// and into `box`; a cancelled one changes nothing. Returns whether a file was
+// chosen.
+bool takeFileToRead(QWidget* dialog, const QString& filter, QLineEdit* box, QLabel* kept);
+
+// The same for a file to write; a chosen name without an extension takes
+// `extension` (".out").
+bool takeFileToWrite(QWidget* dialog, const QString& filter, const QString& extension, QLineEdit* box,
+                     QLabel* kept);
 
 } // namespace quarnel::dialogs

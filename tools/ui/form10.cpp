@@ -2,7 +2,6 @@
 
 #include "editor/ui/arqdata.h"
 #include "platform/ui/error_box.h"
-#include "platform/ui/file_chooser.h"
 #include "tools/ui/dialog_controls.h"
 #include "tools/ui/form8.h"
 
@@ -51,12 +50,7 @@ TForm10::TForm10() {
   connect(Button3, &QPushButton::clicked, this, on(&TForm10::Button3Click));
 }
 
-void TForm10::Button1Click() {
-  const QString path = platform::chooseOpenFile(this, QString(), QString(), QString());
-  if (path.isEmpty()) return;
-  Edit1->setText(path);
-  formdata->Label201->setText(path);
-}
+void TForm10::Button1Click() { dialogs::takeFileToRead(this, QString(), Edit1, formdata->Label201); }
 
 void TForm10::Button2Click() {
   accept();

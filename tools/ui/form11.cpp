@@ -2,7 +2,6 @@
 
 #include "editor/ui/arqdata.h"
 #include "platform/ui/error_box.h"
-#include "platform/ui/file_chooser.h"
 #include "tools/core/structure_viewer.h"
 #include "tools/ui/dialog_controls.h"
 
@@ -43,8 +42,7 @@ TForm11::TForm11() {
 }
 
 void TForm11::Button1Click() {
-  const QString path = platform::chooseOpenFile(this, QString(), QString(), kCifFilter);
-  if (!path.isEmpty()) Edit1->setText(path);
+  dialogs::takeFileToRead(this, kCifFilter, Edit1, nullptr);
   Button2->setEnabled(!Edit1->text().isEmpty());
 }
 

@@ -1,9 +1,7 @@
 #include "tools/ui/form4.h"
 
-#include "editor/core/number_text.h"
 #include "editor/ui/arqdata.h"
 #include "platform/ui/error_box.h"
-#include "platform/ui/file_chooser.h"
 #include "tools/ui/dialog_controls.h"
 
 #include <QCheckBox>
@@ -83,31 +81,17 @@ void TForm4::enableOk() {
 }
 
 void TForm4::Button1Click() {
-  const QString path = platform::chooseOpenFile(this, QString(), QString(), kDataFilter);
-  if (!path.isEmpty()) {
-    formdata->Label190->setText(path);
-    Edit1->setText(path);
-  }
+  dialogs::takeFileToRead(this, kDataFilter, Edit1, formdata->Label190);
   enableOk();
 }
 
 void TForm4::Button4Click() {
-  const QString path = platform::chooseOpenFile(this, QString(), QString(), kInputFilter);
-  if (!path.isEmpty()) {
-    formdata->Label191->setText(path);
-    Edit2->setText(path);
-  }
+  dialogs::takeFileToRead(this, kInputFilter, Edit2, formdata->Label191);
   enableOk();
 }
 
 void TForm4::Button7Click() {
-  QString path = platform::chooseSaveFile(this, QString(), QString(), kOutputFilter);
-  if (!path.isEmpty()) {
-    // A name without an extension takes the output's own.
-    if (!FileNameOfPath(path).contains(QLatin1Char('.'))) path += QStringLiteral(".out");
-    formdata->Label192->setText(path);
-    Edit3->setText(path);
-  }
+  dialogs::takeFileToWrite(this, kOutputFilter, QStringLiteral(".out"), Edit3, formdata->Label192);
   enableOk();
 }
 

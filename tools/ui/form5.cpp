@@ -1,9 +1,7 @@
 #include "tools/ui/form5.h"
 
-#include "editor/core/number_text.h"
 #include "editor/ui/arqdata.h"
 #include "platform/ui/error_box.h"
-#include "platform/ui/file_chooser.h"
 #include "tools/ui/dialog_controls.h"
 
 #include <QCheckBox>
@@ -92,24 +90,13 @@ void TForm5::enableOk() {
 }
 
 void TForm5::Button1Click() {
-  const QString path = platform::chooseOpenFile(this, QString(), QString(), kListingFilter);
-  if (!path.isEmpty()) {
-    formdata->Label139->setText(path);
-    Edit1->setText(path);
-    Edit1->setEnabled(true);
-  }
+  if (dialogs::takeFileToRead(this, kListingFilter, Edit1, formdata->Label139)) Edit1->setEnabled(true);
   enableOk();
 }
 
 void TForm5::Button2Click() {
-  QString path = platform::chooseSaveFile(this, QString(), QString(), kReportFilter);
-  if (!path.isEmpty()) {
-    // A name without an extension takes the report's own.
-    if (!FileNameOfPath(path).contains(QLatin1Char('.'))) path += QStringLiteral(".dat");
-    formdata->Label140->setText(path);
-    Edit2->setText(path);
+  if (dialogs::takeFileToWrite(this, kReportFilter, QStringLiteral(".dat"), Edit2, formdata->Label140))
     Edit2->setEnabled(true);
-  }
   enableOk();
 }
 

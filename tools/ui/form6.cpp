@@ -2,7 +2,6 @@
 
 #include "editor/ui/arqdata.h"
 #include "platform/ui/error_box.h"
-#include "platform/ui/file_chooser.h"
 #include "tools/ui/dialog_controls.h"
 
 #include <QCheckBox>
@@ -53,11 +52,7 @@ TForm6::TForm6() {
 }
 
 void TForm6::Button1Click() {
-  const QString path = platform::chooseOpenFile(this, QString(), QString(), QString());
-  if (!path.isEmpty()) {
-    formdata->Label190->setText(path);
-    Edit1->setText(path);
-  }
+  dialogs::takeFileToRead(this, QString(), Edit1, formdata->Label190);
   Button2->setEnabled(!Edit1->text().isEmpty());
 }
 
