@@ -1,7 +1,6 @@
 #include "tools/ui/form10.h"
 
 #include "editor/ui/arqdata.h"
-#include "platform/ui/error_box.h"
 #include "tools/ui/dialog_controls.h"
 #include "tools/ui/form8.h"
 
@@ -42,12 +41,9 @@ TForm10::TForm10() {
   const QSize least = layout->minimumSize();
   resize(std::max(410, least.width()), std::max(160, least.height()));
 
-  auto on = [this](void (TForm10::*handler)()) {
-    return [this, handler] { platform::guarded([this, handler] { (this->*handler)(); }); };
-  };
-  connect(Button1, &QPushButton::clicked, this, on(&TForm10::Button1Click));
-  connect(Button2, &QPushButton::clicked, this, on(&TForm10::Button2Click));
-  connect(Button3, &QPushButton::clicked, this, on(&TForm10::Button3Click));
+  onClick(Button1, [this] { Button1Click(); });
+  onClick(Button2, [this] { Button2Click(); });
+  onClick(Button3, [this] { Button3Click(); });
 }
 
 void TForm10::Button1Click() { dialogs::takeFileToRead(this, QString(), Edit1, formdata->Label201); }

@@ -1,7 +1,6 @@
 #include "tools/ui/form11.h"
 
 #include "editor/ui/arqdata.h"
-#include "platform/ui/error_box.h"
 #include "tools/core/structure_viewer.h"
 #include "tools/ui/dialog_controls.h"
 
@@ -33,12 +32,9 @@ TForm11::TForm11() {
   Button3 = makeButton(this, "Button3", QStringLiteral("Cancel"));
   Button3->setGeometry(264, 112, 89, 33);
 
-  auto on = [this](void (TForm11::*handler)()) {
-    return [this, handler] { platform::guarded([this, handler] { (this->*handler)(); }); };
-  };
-  connect(Button1, &QPushButton::clicked, this, on(&TForm11::Button1Click));
-  connect(Button2, &QPushButton::clicked, this, on(&TForm11::Button2Click));
-  connect(Button3, &QPushButton::clicked, this, on(&TForm11::Button3Click));
+  onClick(Button1, [this] { Button1Click(); });
+  onClick(Button2, [this] { Button2Click(); });
+  onClick(Button3, [this] { Button3Click(); });
 }
 
 void TForm11::Button1Click() {

@@ -1,7 +1,6 @@
 #include "tools/ui/form12.h"
 
 #include "editor/ui/arqdata.h"
-#include "platform/ui/error_box.h"
 #include "platform/ui/named_controls.h"
 
 #include <QCheckBox>
@@ -30,8 +29,8 @@ TForm12::TForm12() {
   Button3 = new QPushButton(QStringLiteral("Cancel"), this);
   Button3->setObjectName(QStringLiteral("Button3"));
   Button3->setGeometry(264, 112, 89, 33);
-  connect(Button2, &QPushButton::clicked, this, [this] { platform::guarded([this] { Button2Click(); }); });
-  connect(Button3, &QPushButton::clicked, this, [this] { platform::guarded([this] { Button3Click(); }); });
+  platform::onClick(Button2, [this] { Button2Click(); });
+  platform::onClick(Button3, [this] { Button3Click(); });
 }
 
 void TForm12::Button2Click() {

@@ -1,7 +1,6 @@
 #include "tools/ui/form4.h"
 
 #include "editor/ui/arqdata.h"
-#include "platform/ui/error_box.h"
 #include "tools/ui/dialog_controls.h"
 
 #include <QCheckBox>
@@ -65,14 +64,11 @@ TForm4::TForm4() {
   const QSize least = layout->minimumSize();
   resize(std::max(500, least.width()), std::max(294, least.height()));
 
-  auto on = [this](void (TForm4::*handler)()) {
-    return [this, handler] { platform::guarded([this, handler] { (this->*handler)(); }); };
-  };
-  connect(Button1, &QPushButton::clicked, this, on(&TForm4::Button1Click));
-  connect(Button4, &QPushButton::clicked, this, on(&TForm4::Button4Click));
-  connect(Button7, &QPushButton::clicked, this, on(&TForm4::Button7Click));
-  connect(Button2, &QPushButton::clicked, this, on(&TForm4::Button2Click));
-  connect(Button3, &QPushButton::clicked, this, on(&TForm4::Button3Click));
+  onClick(Button1, [this] { Button1Click(); });
+  onClick(Button4, [this] { Button4Click(); });
+  onClick(Button7, [this] { Button7Click(); });
+  onClick(Button2, [this] { Button2Click(); });
+  onClick(Button3, [this] { Button3Click(); });
 }
 
 void TForm4::enableOk() {

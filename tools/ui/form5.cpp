@@ -1,7 +1,6 @@
 #include "tools/ui/form5.h"
 
 #include "editor/ui/arqdata.h"
-#include "platform/ui/error_box.h"
 #include "tools/ui/dialog_controls.h"
 
 #include <QCheckBox>
@@ -76,13 +75,10 @@ TForm5::TForm5() {
   const QSize least = layout->minimumSize();
   resize(std::max(499, least.width()), std::max(312, least.height()));
 
-  auto on = [this](void (TForm5::*handler)()) {
-    return [this, handler] { platform::guarded([this, handler] { (this->*handler)(); }); };
-  };
-  connect(Button1, &QPushButton::clicked, this, on(&TForm5::Button1Click));
-  connect(Button2, &QPushButton::clicked, this, on(&TForm5::Button2Click));
-  connect(Button3, &QPushButton::clicked, this, on(&TForm5::Button3Click));
-  connect(Button4, &QPushButton::clicked, this, on(&TForm5::Button4Click));
+  onClick(Button1, [this] { Button1Click(); });
+  onClick(Button2, [this] { Button2Click(); });
+  onClick(Button3, [this] { Button3Click(); });
+  onClick(Button4, [this] { Button4Click(); });
 }
 
 void TForm5::enableOk() {

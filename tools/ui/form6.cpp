@@ -1,7 +1,6 @@
 #include "tools/ui/form6.h"
 
 #include "editor/ui/arqdata.h"
-#include "platform/ui/error_box.h"
 #include "tools/ui/dialog_controls.h"
 
 #include <QCheckBox>
@@ -43,12 +42,9 @@ TForm6::TForm6() {
   const QSize least = layout->minimumSize();
   resize(std::max(498, least.width()), std::max(176, least.height()));
 
-  auto on = [this](void (TForm6::*handler)()) {
-    return [this, handler] { platform::guarded([this, handler] { (this->*handler)(); }); };
-  };
-  connect(Button1, &QPushButton::clicked, this, on(&TForm6::Button1Click));
-  connect(Button2, &QPushButton::clicked, this, on(&TForm6::Button2Click));
-  connect(Button3, &QPushButton::clicked, this, on(&TForm6::Button3Click));
+  onClick(Button1, [this] { Button1Click(); });
+  onClick(Button2, [this] { Button2Click(); });
+  onClick(Button3, [this] { Button3Click(); });
 }
 
 void TForm6::Button1Click() {
