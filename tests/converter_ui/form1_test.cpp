@@ -6,6 +6,7 @@
 #include "converter/ui/directory_form.h"
 #include "converter/ui/form1.h"
 #include "converter/ui/progress.h"
+#include "current_folder.h"
 #include "layout_check.h"
 #include "platform/ui/beep.h"
 #include "platform/ui/error_box.h"
@@ -94,7 +95,6 @@ protected:
   void SetUp() override {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     ASSERT_TRUE(dir.isValid());
-    savedCwd = QDir::currentPath();
     QDir::setCurrent(dir.path());
     platform::setErrorBoxHook([this](const QString&, const QString& message) {
       errors << message;
@@ -117,7 +117,6 @@ protected:
     platform::setBeepHook({});
     platform::setFileChooser(nullptr);
     platform::setModalHook({});
-    QDir::setCurrent(savedCwd);
   }
   QString path(const QString& name) const { return dir.filePath(name); }
   void select(const QStringList& files) {
@@ -133,7 +132,7 @@ protected:
   void convert() { QTest::mouseClick(Form1->Button3, Qt::LeftButton); }
 
   QTemporaryDir dir;
-  QString savedCwd;
+  qmtest::KeepCurrentFolder keepFolder;
   QStringList answer;
   QString filterAsked;
   QStringList errors;

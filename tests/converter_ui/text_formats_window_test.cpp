@@ -9,6 +9,7 @@
 #include "platform/ui/file_chooser.h"
 #include "platform/ui/window_instance.h"
 
+#include "current_folder.h"
 #include "samples.h"
 
 #include <QCheckBox>
@@ -52,7 +53,6 @@ protected:
     morvane::Form1 = nullptr;
     platform::setFileChooser(nullptr);
     platform::setErrorBoxHook({});
-    QDir::setCurrent(startFolder);
   }
   void chooseInput(int index) {
     form->InputType->setCurrentIndex(index);
@@ -75,8 +75,8 @@ protected:
             form->A2Ratio->isEnabled(), form->Alpha2->isEnabled()};
   }
 
-  QString startFolder = QDir::currentPath();
   QTemporaryDir dir;
+  qmtest::KeepCurrentFolder keepFolder;
   QString next;
   QStringList errors;
   std::unique_ptr<morvane::TForm1> form;

@@ -26,6 +26,7 @@
 #include "platform/ui/error_box.h"
 #include "platform/ui/file_chooser.h"
 #include "platform/ui/modal.h"
+#include "tests/support/current_folder.h"
 #include <QDialog>
 
 // Lets GoogleTest show texts and lists of texts readably in failure messages.
@@ -67,7 +68,6 @@ private:
 class DocumentTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    savedFolder_ = QDir::currentPath();
     ASSERT_TRUE(dir.isValid());
     platform::setFileChooser(std::make_unique<QueueChooser>(chooser));
     platform::setErrorBoxHook(
@@ -93,7 +93,6 @@ protected:
     platform::setFileChooser(nullptr);
     platform::setErrorBoxHook({});
     platform::setModalHook({});
-    QDir::setCurrent(savedFolder_);
   }
 
   QString path(const QString& name) const { return dir.filePath(name); }
@@ -245,13 +244,11 @@ protected:
   }
 
   QTemporaryDir dir;
+  qmtest::KeepCurrentFolder keepFolder;
   ChooserLog chooser;
   QStringList errors;
   std::unique_ptr<quarnel::Tformostrel> dialog;
   std::unique_ptr<quarnel::Tformdata> window;
-
-private:
-  QString savedFolder_;
 };
 
 } // namespace doctest

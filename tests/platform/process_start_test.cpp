@@ -4,6 +4,7 @@
 // ways a waited program ends. Fake programs stand in for the real ones.
 #include "platform/core/process_start.h"
 
+#include "current_folder.h"
 #include "samples.h"
 
 #include <QCoreApplication>
@@ -31,7 +32,6 @@ protected:
     ensureApplication();
     ASSERT_TRUE(tmp.isValid());
     savedPath_ = qgetenv("PATH");
-    savedFolder_ = QDir::currentPath();
     for (const char* name : {"QM_FAKE_RECORD", "QM_FAKE_GO", "QM_FAKE_EXIT", "QM_FAKE_CRASH",
                              "QM_FAKE_WINE_RECORD"})
       qunsetenv(name);
@@ -40,7 +40,6 @@ protected:
   }
   void TearDown() override {
     qputenv("PATH", savedPath_);
-    QDir::setCurrent(savedFolder_);
   }
 
   QString path(const QString& relative) const { return tmp.filePath(relative); }
@@ -90,11 +89,11 @@ protected:
   static QString canonical(const QString& folder) { return QFileInfo(folder).canonicalFilePath(); }
 
   QTemporaryDir tmp;
+  qmtest::KeepCurrentFolder keepFolder;
   QString record;
 
 private:
   QByteArray savedPath_;
-  QString savedFolder_;
 };
 
 TEST_F(Launcher, PlansHowEachKindOfProgramFileRuns) {

@@ -12,6 +12,7 @@
 #include "platform/ui/window_instance.h"
 #include "tests/support/layout_check.h"
 #include "tests/editor/qstring_print.h"
+#include "tests/support/current_folder.h"
 #include "tests/support/samples.h"
 #include "tools/ui/form10.h"
 #include "tools/ui/form8.h"
@@ -82,7 +83,6 @@ QStringList tickTexts(const TForm8& w) {
 class PlotWindowInUse : public ::testing::Test {
 protected:
   void SetUp() override {
-    savedFolder = QDir::currentPath();
     ASSERT_TRUE(tmp.isValid());
     auto chooser = std::make_unique<QueueChooser>(answers);
     chooserSeen = chooser.get();
@@ -94,7 +94,6 @@ protected:
     QDir::setCurrent(tmp.path());
   }
   void TearDown() override {
-    QDir::setCurrent(savedFolder);
     platform::setModalHook({});
     platform::setErrorBoxHook({});
     platform::setFileChooser(nullptr);
@@ -133,8 +132,8 @@ protected:
   const QImage& upper() { return plot->grafico->canvas(); }
   const QImage& lower() { return plot->grafico2->canvas(); }
 
-  QString savedFolder;
   QTemporaryDir tmp;
+  qmtest::KeepCurrentFolder keepFolder;
   std::deque<QString> answers;
   QueueChooser* chooserSeen = nullptr;
   std::unique_ptr<Tformdata> main;

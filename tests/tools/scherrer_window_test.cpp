@@ -8,6 +8,7 @@
 #include "platform/ui/file_chooser.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/window_instance.h"
+#include "tests/support/current_folder.h"
 #include "tests/support/samples.h"
 #include "tools/ui/form5.h"
 
@@ -62,7 +63,6 @@ const QString kData = QString::fromStdString(qmtest::testDataDir()) + QStringLit
 class ScherrerWindow : public ::testing::Test {
 protected:
   void SetUp() override {
-    savedFolder = QDir::currentPath();
     ASSERT_TRUE(tmp.isValid());
     QueueChooser::filters.clear();
     platform::setFileChooser(std::make_unique<QueueChooser>(answers));
@@ -78,7 +78,6 @@ protected:
     Form5 = nullptr;
     main.reset();
     formdata = nullptr;
-    QDir::setCurrent(savedFolder);
   }
 
   // The next showing of the dialog displays it and runs `user` on it; a
@@ -108,8 +107,8 @@ protected:
     });
   }
 
-  QString savedFolder;
   QTemporaryDir tmp;
+  qmtest::KeepCurrentFolder keepFolder;
   std::deque<QString> answers;
   std::unique_ptr<Tformdata> main;
   std::unique_ptr<TForm5> dialog;

@@ -9,6 +9,7 @@
 #include "platform/ui/error_box.h"
 #include "platform/ui/file_chooser.h"
 #include "platform/ui/modal.h"
+#include "tests/support/current_folder.h"
 #include "tests/support/samples.h"
 
 #include <QApplication>
@@ -55,7 +56,6 @@ class WizardFrame : public ::testing::Test {
 protected:
   void SetUp() override {
     ASSERT_TRUE(tmp.isValid());
-    savedFolder = QDir::currentPath();
     ASSERT_TRUE(QDir(tmp.path()).mkpath("program"));
     ASSERT_TRUE(QDir(tmp.path()).mkpath("work"));
     platform::setProgramFolderForTests(programFolder());
@@ -81,7 +81,6 @@ protected:
     platform::setErrorBoxHook({});
     platform::setFileChooser(nullptr);
     platform::setProgramFolderForTests(QString());
-    QDir::setCurrent(savedFolder);
   }
 
   QString programFolder() const { return tmp.filePath("program"); }
@@ -129,7 +128,7 @@ protected:
   static void click(QAbstractButton* b) { b->click(); }
 
   QTemporaryDir tmp;
-  QString savedFolder;
+  qmtest::KeepCurrentFolder keepFolder;
   std::deque<QString> answers;
   QStringList errors;
   QStringList modals; // class names of the modal dialogs shown, in order
