@@ -3,6 +3,7 @@
 // them, OK writes into the main window and they keep their state between
 // openings. The modal run is replaced by a hook that shows the window, acts as
 // the user and returns the window's result, so that no test blocks.
+#include "answered_dialogs.h"
 #include "editor/ui/arqdata.h"
 #include "layout_check.h"
 #include "platform/ui/error_box.h"
@@ -74,12 +75,7 @@ protected:
   void whenShown(std::function<void(QDialog&)> user) {
     platform::setModalHook([this, user](QDialog& d) {
       ++shown;
-      d.setResult(QDialog::Rejected);
-      d.show();
-      QApplication::processEvents();
-      user(d);
-      if (d.isVisible()) d.close();
-      lastResult = d.result();
+      lastResult = qmtest::answerModal(d, user);
       return lastResult;
     });
   }

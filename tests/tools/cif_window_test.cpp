@@ -5,6 +5,7 @@
 // the viewer.
 #include "tests/editor_ui/document_fixture.h"
 
+#include "answered_dialogs.h"
 #include "layout_check.h"
 #include "samples.h"
 #include "tools/core/phase_cif.h"
@@ -117,12 +118,7 @@ protected:
     platform::setModalHook([this, user](QDialog& d) {
       ++fileWindowShown;
       EXPECT_EQ(&d, form11.get());
-      d.setResult(QDialog::Rejected);
-      d.show();
-      QApplication::processEvents();
-      user(*form11);
-      if (d.isVisible()) d.close();
-      return d.result();
+      return qmtest::answerModal(d, [this, &user](QDialog&) { user(*form11); });
     });
   }
 
@@ -374,29 +370,6 @@ TEST_F(CifWindow, AMissingViewerOrJavaIsReportedByName) {
   EXPECT_FALSE(window->rodarJmol->isChecked());
 }
 
-} // namespace
-
-namespace {
-
-// Answers the open dialog from a queue and keeps the filters it was shown with.
-class FilterChooser : public platform::FileChooser {
-public:
-  FilterChooser(std::deque<QString> answers, QStringList& filters)
-      : answers_(std::move(answers)), filters_(filters) {}
-  QString openFile(QWidget*, const QString&, const QString&, const QString& filter) override {
-    filters_ << filter;
-    if (answers_.empty()) return QString();
-    QString s = answers_.front();
-    answers_.pop_front();
-    return s;
-  }
-  QString saveFile(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
-
-private:
-  std::deque<QString> answers_;
-  QStringList& filters_;
-};
-
 TEST_F(CifWindow, FromCifFileWindowHasItsControlsAndEnablesOkOnceAFileIsChosen) {
   quarnel::TForm11& w = *form11;
   EXPECT_EQ(w.windowTitle(), QStringLiteral("Jmol"));
@@ -415,8 +388,9 @@ TEST_F(CifWindow, FromCifFileWindowHasItsControlsAndEnablesOkOnceAFileIsChosen) 
   w.hide();
 
   const QString file = path(QStringLiteral("my work/a b.cif"));
+  std::deque<QString> answers{QString(), file, QString()};
   QStringList filters;
-  platform::setFileChooser(std::make_unique<FilterChooser>(std::deque<QString>{QString(), file, QString()}, filters));
+  platform::setFileChooser(std::make_unique<qmtest::QueueChooser>(answers, filters));
   whenFileWindowShown([&](quarnel::TForm11& d) {
     d.Button1->click(); // cancelled: nothing chosen yet
     EXPECT_TRUE(d.Edit1->text().isEmpty());

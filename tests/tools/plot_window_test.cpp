@@ -12,6 +12,7 @@
 #include "platform/ui/window_instance.h"
 #include "tests/support/layout_check.h"
 #include "tests/editor/qstring_print.h"
+#include "tests/support/answered_dialogs.h"
 #include "tests/support/current_folder.h"
 #include "tests/support/samples.h"
 #include "tools/ui/form10.h"
@@ -37,26 +38,6 @@
 using namespace quarnel;
 
 namespace {
-
-class QueueChooser : public platform::FileChooser {
-public:
-  explicit QueueChooser(std::deque<QString>& answers) : answers_(answers) {}
-  QString openFile(QWidget*, const QString&, const QString&, const QString& filter) override {
-    filters.push_back(filter);
-    return next();
-  }
-  QString saveFile(QWidget*, const QString&, const QString&, const QString&) override { return next(); }
-  QStringList filters;
-
-private:
-  QString next() {
-    if (answers_.empty()) return QString();
-    QString s = answers_.front();
-    answers_.pop_front();
-    return s;
-  }
-  std::deque<QString>& answers_;
-};
 
 QString fixturePath(const char* name) {
   return QString::fromStdString(qmtest::testDataDir()) + QStringLiteral("/plot/") + QString::fromLatin1(name);
@@ -84,9 +65,7 @@ class PlotWindowInUse : public ::testing::Test {
 protected:
   void SetUp() override {
     ASSERT_TRUE(tmp.isValid());
-    auto chooser = std::make_unique<QueueChooser>(answers);
-    chooserSeen = chooser.get();
-    platform::setFileChooser(std::move(chooser));
+    platform::setFileChooser(std::make_unique<qmtest::QueueChooser>(answers, filters));
     platform::setErrorBoxHook([this](const QString&, const QString& message) { errors << message; });
     main = platform::createWindowInstance(formdata);
     plot = platform::createWindowInstance(Form8);
@@ -135,7 +114,7 @@ protected:
   QTemporaryDir tmp;
   qmtest::KeepCurrentFolder keepFolder;
   std::deque<QString> answers;
-  QueueChooser* chooserSeen = nullptr;
+  QStringList filters; // the file types the file dialogs offered, in order
   std::unique_ptr<Tformdata> main;
   std::unique_ptr<TForm8> plot;
   std::unique_ptr<TForm10> dialog;
@@ -402,7 +381,7 @@ TEST_F(PlotWindowInUse, FromTheFileDrawsThePlotFileBesideTheChosenFile) {
   });
   main->FromtheFile1->trigger();
   QApplication::processEvents();
-  EXPECT_EQ(chooserSeen->filters, QStringList({QString()}));
+  EXPECT_EQ(filters, QStringList({QString()}));
   EXPECT_EQ(main->Label201->text(), chosen);
   EXPECT_EQ(QDir::currentPath(), QDir(other.path()).canonicalPath());
   ASSERT_TRUE(plot->isVisible());

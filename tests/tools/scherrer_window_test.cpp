@@ -8,6 +8,7 @@
 #include "platform/ui/file_chooser.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/window_instance.h"
+#include "tests/support/answered_dialogs.h"
 #include "tests/support/current_folder.h"
 #include "tests/support/samples.h"
 #include "tools/ui/form5.h"
@@ -29,29 +30,6 @@ using namespace quarnel;
 
 namespace {
 
-class QueueChooser : public platform::FileChooser {
-public:
-  explicit QueueChooser(std::deque<QString>& answers) : answers_(answers) {}
-  QString openFile(QWidget*, const QString&, const QString&, const QString& filter) override {
-    filters.push_back(filter);
-    return next();
-  }
-  QString saveFile(QWidget*, const QString&, const QString&, const QString& filter) override {
-    filters.push_back(filter);
-    return next();
-  }
-  static inline QStringList filters;
-
-private:
-  QString next() {
-    if (answers_.empty()) return QString();
-    QString s = answers_.front();
-    answers_.pop_front();
-    return s;
-  }
-  std::deque<QString>& answers_;
-};
-
 QByteArray fileBytes(const QString& path) {
   QFile f(path);
   EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString();
@@ -64,8 +42,7 @@ class ScherrerWindow : public ::testing::Test {
 protected:
   void SetUp() override {
     ASSERT_TRUE(tmp.isValid());
-    QueueChooser::filters.clear();
-    platform::setFileChooser(std::make_unique<QueueChooser>(answers));
+    platform::setFileChooser(std::make_unique<qmtest::QueueChooser>(answers, filters));
     platform::setErrorBoxHook([this](const QString&, const QString& message) { errors << message; });
     main = platform::createWindowInstance(formdata);
     dialog = platform::createWindowInstance(Form5);
@@ -86,12 +63,7 @@ protected:
     platform::setModalHook([this, user](QDialog& d) {
       ++shown;
       EXPECT_EQ(&d, Form5);
-      d.setResult(QDialog::Rejected);
-      d.show();
-      QApplication::processEvents();
-      user(*Form5);
-      if (d.isVisible()) d.close();
-      return d.result();
+      return qmtest::answerModal(d, [&user](QDialog&) { user(*Form5); });
     });
   }
   void runMenuItem() { main->Scherrer1->trigger(); }
@@ -110,6 +82,7 @@ protected:
   QTemporaryDir tmp;
   qmtest::KeepCurrentFolder keepFolder;
   std::deque<QString> answers;
+  QStringList filters; // the file types the file dialogs offered, in order
   std::unique_ptr<Tformdata> main;
   std::unique_ptr<TForm5> dialog;
   QStringList errors;
@@ -176,7 +149,7 @@ TEST_F(ScherrerWindow, FileButtonsFillBoxesAndLabelsAndEnableOkWhenBothAreChosen
   });
   runMenuItem();
   EXPECT_EQ(shown, 1);
-  EXPECT_EQ(QueueChooser::filters,
+  EXPECT_EQ(filters,
             QStringList({"out (*.out);;txt (*.txt);;All Suported Files (*.out *.txt);;All Files (*)",
                          "DAT (*.dat)", "DAT (*.dat)", "out (*.out);;txt (*.txt);;All Suported Files (*.out *.txt);;All Files (*)"}));
   EXPECT_FALSE(QFile::exists(report + ".dat"));

@@ -9,6 +9,7 @@
 #include "platform/ui/error_box.h"
 #include "platform/ui/file_chooser.h"
 #include "platform/ui/modal.h"
+#include "tests/support/answered_dialogs.h"
 #include "tests/support/current_folder.h"
 #include "tests/support/samples.h"
 
@@ -28,28 +29,12 @@
 
 namespace wizardtest {
 
-// Answers the file dialogs from a queue; an empty queue cancels.
-class QueueChooser : public platform::FileChooser {
+// Answers the file dialogs from a queue; an empty queue cancels. The file
+// types the dialogs offered are kept in `filters`.
+class QueueChooser : public qmtest::QueueChooser {
 public:
-  explicit QueueChooser(std::deque<QString>& answers) : answers_(answers) {}
-  QString openFile(QWidget*, const QString&, const QString&, const QString& filter) override {
-    filters.push_back(filter);
-    return next();
-  }
-  QString saveFile(QWidget*, const QString&, const QString&, const QString& filter) override {
-    filters.push_back(filter);
-    return next();
-  }
+  explicit QueueChooser(std::deque<QString>& answers) : qmtest::QueueChooser(answers, filters) {}
   static inline QStringList filters;
-
-private:
-  QString next() {
-    if (answers_.empty()) return QString();
-    QString s = answers_.front();
-    answers_.pop_front();
-    return s;
-  }
-  std::deque<QString>& answers_;
 };
 
 class WizardFrame : public ::testing::Test {
@@ -65,12 +50,9 @@ protected:
     platform::setErrorBoxHook([this](const QString&, const QString& message) { errors << message; });
     platform::setModalHook([this](QDialog& d) {
       modals << QString::fromLatin1(d.metaObject()->className()).remove("quarnel::");
-      d.setResult(QDialog::Rejected);
-      d.show();
-      QApplication::processEvents();
-      if (onModal) onModal(d);
-      if (d.isVisible()) d.close();
-      return d.result();
+      return qmtest::answerModal(d, [this](QDialog& shown) {
+        if (onModal) onModal(shown);
+      });
     });
     windows = std::make_unique<quarnel::WindowSet>(quarnel::programWindows());
     windows->createAll();
