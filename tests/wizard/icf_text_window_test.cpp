@@ -6,6 +6,8 @@
 #include "tests/support/layout_check.h"
 #include "tests/wizard/wizard_fixture.h"
 #include "wizard/ui/editfile.h"
+#include "wizard/ui/editfile2.h"
+#include "wizard/ui/editfile298.h"
 #include "wizard/ui/editfile5.h"
 #include "wizard/ui/editphase.h"
 #include "wizard/ui/error_form.h"
@@ -16,6 +18,7 @@
 #include "wizard/ui/onecomplete.h"
 #include "wizard/ui/wizard_state.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -121,6 +124,7 @@ TEST_F(WizardFrame, ProceedShowsThePhaseWindowForPhaseOne) {
 }
 
 TEST_F(WizardFrame, PlotterLinesFollowTheEnabledParts) {
+  formver->Version->setItemIndex(0);
   // At start the line-printer part is disabled and the plot part enabled.
   EXPECT_FALSE(formplotter->iscale->isEnabled());
   EXPECT_FALSE(formplotter->Label1->isEnabled());
@@ -189,6 +193,7 @@ TEST_F(WizardFrame, PlotterLinesFollowTheEnabledParts) {
 }
 
 TEST_F(WizardFrame, PlotterAsksForEveryPlotChoiceBeforeWritingALine) {
+  formver->Version->setItemIndex(0);
   wizard::appendIcfLine("before");
   formplotter->setLinePrinterPartEnabled(true);
   formplotter->iscale->setText("100");
@@ -215,6 +220,61 @@ TEST_F(WizardFrame, PlotterAsksForEveryPlotChoiceBeforeWritingALine) {
   click(formplotter->butshow);
   EXPECT_EQ(forminputfile->lines(),
             QStringList({"before", "     100        ", "21021" + QString(4, ' ') + "       1" + kCalcompTail}));
+}
+
+TEST_F(WizardFrame, In9807ThePlotterWindowWritesTheLinePrinterLineAlone) {
+  // The plot part as at start: enabled, no group chosen.
+  formver->Version->setItemIndex(1);
+  EditFile298->ipl->setChecked(true);
+  const QStringList calcompPart = {"Label4", "ifobs", "ifcalc", "ifrefl", "ifdiff", "ifb", "expand", "Label5", "Label6"};
+  const auto hidden = [&] {
+    QStringList out;
+    for (const QString& name : calcompPart)
+      if (formplotter->findChild<QWidget*>(name)->isHidden()) out << name;
+    return out;
+  };
+  formplotter->showAfterLastPhase();
+  ASSERT_TRUE(formplotter->isVisible());
+  EXPECT_EQ(hidden(), calcompPart);
+  EXPECT_TRUE(formplotter->iscale->isVisible());
+  QApplication::processEvents();
+  EXPECT_EQ(qmtest::layoutFaults(formplotter).join('\n').toStdString(), "");
+  EXPECT_TRUE(formplotter->iscale->isEnabled());
+  EXPECT_TRUE(formplotter->idif->isEnabled());
+  formplotter->iscale->setText("100");
+  formplotter->idif->setText("10");
+  click(formplotter->butshow);
+  EXPECT_TRUE(modals.isEmpty()); // the plot groups are not asked for
+  EXPECT_EQ(forminputfile->lines(), QStringList{"     100      10"});
+  EXPECT_FALSE(formplotter->isVisible());
+  EXPECT_TRUE(forminputfile->isVisible());
+
+  // The 9411 window's box unticked since: the box of the dialect in use decides.
+  EditFile2->ipl->setChecked(true);
+  EditFile2->ipl->setChecked(false);
+  ASSERT_FALSE(formplotter->iscale->isEnabled());
+  forminputfile->inputtext->clear();
+  formplotter->showAfterLastPhase();
+  EXPECT_TRUE(formplotter->iscale->isEnabled());
+  click(formplotter->butshow);
+  EXPECT_EQ(forminputfile->lines(), QStringList{"     100      10"});
+
+  // Not asked for: straight on to the ICF text window, nothing appended.
+  EditFile298->ipl->setChecked(false);
+  forminputfile->inputtext->clear();
+  forminputfile->hide();
+  formplotter->showAfterLastPhase();
+  EXPECT_FALSE(formplotter->isVisible());
+  EXPECT_TRUE(forminputfile->isVisible());
+  EXPECT_TRUE(forminputfile->lines().isEmpty());
+
+  // The 9411 dialect shows the whole window again.
+  formver->Version->setItemIndex(0);
+  formplotter->showAfterLastPhase();
+  EXPECT_TRUE(formplotter->isVisible());
+  EXPECT_EQ(hidden(), QStringList());
+  QApplication::processEvents();
+  EXPECT_EQ(qmtest::layoutFaults(formplotter).join('\n').toStdString(), "");
 }
 
 TEST_F(WizardFrame, FrameWindowsShowEveryControlWhole) {

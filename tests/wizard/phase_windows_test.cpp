@@ -8,6 +8,7 @@
 #include "tests/wizard/wizard_fixture.h"
 #include "wizard/core/refined_count.h"
 #include "wizard/ui/editfile.h"
+#include "wizard/ui/editfile298.h"
 #include "wizard/ui/editphase.h"
 #include "wizard/ui/error_form.h"
 #include "wizard/ui/fatoms.h"
@@ -399,15 +400,20 @@ TEST_F(PhaseWindows, FinishEndsThePhase) {
     const char* next;
     const char* count;
     const char* isphase;
+    bool linePrinterPlot; // the 9807 step two's "Line Printer Plot"
     bool phaseWindow, weight, plotter, text;
   };
   const Case cases[] = {
-      {"9807, phase 2 of 2, the internal standard", 1, "2", "2", "2", true, true, false, false},
-      {"9807, phase 2 of 3, another phase", 1, "2", "3", "1", true, false, false, false},
-      {"9411, phase 2 of 2 named as standard", 0, "2", "2", "2", true, false, false, false},
-      {"9807, after the last phase", 1, "3", "2", "3", false, false, false, true},
-      {"9411, after the last phase", 0, "2", "1", "2", false, false, true, false},
-      {"count typed with a leading zero", 1, "3", "02", "", false, false, false, true},
+      {"9807, phase 2 of 2, the internal standard", 1, "2", "2", "2", false, true, true, false, false},
+      {"9807, phase 2 of 3, another phase", 1, "2", "3", "1", false, true, false, false, false},
+      {"9807, phase 2 of 3, line-printer plot asked for", 1, "2", "3", "1", true, true, false, false, false},
+      {"9411, phase 2 of 2 named as standard", 0, "2", "2", "2", false, true, false, false, false},
+      {"9807, after the last phase", 1, "3", "2", "3", false, false, false, false, true},
+      // The engine then reads the line-printer line after the phases.
+      {"9807, after the last phase, line-printer plot asked for", 1, "3", "2", "3", true, false, false, true, false},
+      {"9411, after the last phase", 0, "2", "1", "2", false, false, false, true, false},
+      {"9411, after the last phase, the 9807 box ticked", 0, "2", "1", "2", true, false, false, true, false},
+      {"count typed with a leading zero", 1, "3", "02", "", false, false, false, false, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -416,6 +422,7 @@ TEST_F(PhaseWindows, FinishEndsThePhase) {
       w->hide();
     forminputfile->inputtext->clear();
     formver->Version->setItemIndex(c.version);
+    EditFile298->ipl->setChecked(c.linePrinterPlot);
     Editfile->isphase->setText(c.isphase);
     EditPhase->startPhase(c.next);
     EditPhase->Label7->setText(c.count);

@@ -1,9 +1,10 @@
 // Whole passes through the wizard's real windows, as a user goes through
 // them, saved from the ICF text window: the 9807 dialect with two phases (the
-// second the internal standard) and one scattering set given by coefficients,
-// and the 9411 dialect with one phase and the plotter lines. Each saved file
-// equals a file composed by hand; the 9807 file then opens in the editor's
-// main window with every value, phase, atom and codeword in place.
+// second the internal standard), one scattering set given by coefficients and
+// the line-printer plot, and the 9411 dialect with one phase and the plotter
+// lines. Each saved file equals a file composed by hand; the 9807 file then
+// opens in the editor's main window with every value, phase, atom and
+// codeword in place.
 #include "editor/core/codeword_table.h"
 #include "editor/core/document.h"
 #include "editor/core/model.h"
@@ -105,7 +106,7 @@ TEST_F(WholePass, Dialect9807TwoPhasesAndAScatteringSet) {
 
   // Step two.
   ASSERT_TRUE(EditFile298->isVisible());
-  for (QCheckBox* box : {EditFile298->iot, EditFile298->ipc1, EditFile298->lst}) box->click();
+  for (QCheckBox* box : {EditFile298->iot, EditFile298->ipl, EditFile298->ipc1, EditFile298->lst}) box->click();
   fill(EditFile298, {{"lambda1", "1.5406"}, {"lambda2", "1.5444"}, {"ratio", ".5000"}, {"bkpos", "90.0000"},
                      {"wdt", "8.0000"}, {"cthm", ".8009"}, {"tmr", "1.0000"}, {"rlim", "35.0000"}, {"sw", "0.0000"}});
   click(EditFile298->butnext);
@@ -181,8 +182,13 @@ TEST_F(WholePass, Dialect9807TwoPhasesAndAScatteringSet) {
   fill(formfur2, {{"cnal", ".00"}});
   click(formfur2->butfin);
 
-  // After the last phase: the ICF text window, saved.
+  // After the last phase: the line-printer part of the plotter window, then
+  // the ICF text window, saved.
   EXPECT_FALSE(EditPhase->isVisible());
+  ASSERT_TRUE(formplotter->isVisible());
+  EXPECT_TRUE(formplotter->ifobs->isHidden());
+  fill(formplotter, {{"iscale", "100"}, {"idif", "10"}});
+  click(formplotter->butshow);
   ASSERT_TRUE(forminputfile->isVisible());
   const QString path = workFolder() + "/quartz.in";
   answers = {path};
@@ -203,6 +209,9 @@ TEST_F(WholePass, Dialect9807TwoPhasesAndAScatteringSet) {
   EXPECT_EQ(formdata->optnprof->itemIndex(), 5);
   EXPECT_EQ(formdata->optiabsr->itemIndex(), 1);
   EXPECT_EQ(formdata->optipref->itemIndex(), 1);
+  EXPECT_TRUE(formdata->ipl->isChecked());
+  EXPECT_EQ(formdata->iscale->text(), "100");
+  EXPECT_EQ(formdata->idif->text(), "10");
 
   ASSERT_EQ(theAmostra.numFases(), 2);
   const Fase& si = theAmostra.fases[0];

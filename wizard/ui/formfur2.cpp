@@ -4,7 +4,6 @@
 #include "wizard/core/first_block.h"
 #include "wizard/ui/editfile.h"
 #include "wizard/ui/editphase.h"
-#include "wizard/ui/forminputfile.h"
 #include "wizard/ui/formplotter.h"
 #include "wizard/ui/wizard_controls.h"
 #include "wizard/ui/wizard_state.h"
@@ -152,10 +151,7 @@ void Tformfur2::butfinClick() {
   hide();
   if (nextPhase > *phases) {
     EditPhase->hide();
-    if (wizard::dialect9411())
-      formplotter->show();
-    else
-      forminputfile->show();
+    formplotter->showAfterLastPhase();
     return;
   }
   if (!wizard::dialect9411() && isInternalStandard(Editfile->isphase->text(), next)) {

@@ -17,7 +17,8 @@ namespace quarnel {
 // "Finish" appends their eight lines and ends the phase: the phase window
 // comes back for the next phase (with the weight input for the internal
 // standard of the 9807 dialect), or after the last phase the plotter window
-// (9411) or the ICF text window (9807) is shown. "Defaults" sets G1, G2, P and
+// (9411, and 9807 with the line-printer plot asked for) or the ICF text
+// window (9807) is shown. "Defaults" sets G1, G2, P and
 // the low side's NA and NB to "0.0". Shown without blocking.
 class Tformfur2 : public QDialog {
   Q_OBJECT

@@ -2,10 +2,12 @@
 
 #include "platform/ui/radio_group.h"
 #include "wizard/core/icf_lines.h"
+#include "wizard/ui/editfile298.h"
 #include "wizard/ui/forminputfile.h"
 #include "wizard/ui/wizard_controls.h"
 #include "wizard/ui/wizard_state.h"
 
+#include <QCheckBox>
 #include <QGridLayout>
 
 namespace quarnel {
@@ -92,9 +94,29 @@ void Tformplotter::setCalcompPartEnabled(bool enabled) {
     w->setEnabled(enabled);
 }
 
+QList<QWidget*> Tformplotter::calcompPart() const {
+  return {Label4, ifobs, ifcalc, ifrefl, ifdiff, ifb, expand, Label5, Label6};
+}
+
+void Tformplotter::showAfterLastPhase() {
+  const bool v9411 = wizard::dialect9411();
+  if (!v9411 && !EditFile298->ipl->isChecked()) {
+    forminputfile->show();
+    return;
+  }
+  for (QWidget* w : calcompPart()) w->setVisible(v9411);
+  // The 9807 box asks for the line: its values must be typable.
+  if (!v9411) setLinePrinterPartEnabled(true);
+  resize(width(), layout()->totalHeightForWidth(width()));
+  show();
+}
+
 void Tformplotter::butshowClick() {
-  const bool linePrinter = iscale->isEnabled();
-  const bool calcomp = ifobs->isEnabled();
+  const bool v9411 = wizard::dialect9411();
+  // The 9807 engine reads the line-printer line exactly when line 3 sets its
+  // flag, and never a plot-control line.
+  const bool linePrinter = v9411 ? iscale->isEnabled() : EditFile298->ipl->isChecked();
+  const bool calcomp = v9411 && ifobs->isEnabled();
   const std::array<platform::RadioGroup*, 5> groups{ifobs, ifcalc, ifrefl, ifdiff, ifb};
   if (calcomp) {
     // The engine reads one digit per group; a group left unchosen would shift the line.

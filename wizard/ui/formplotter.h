@@ -1,5 +1,6 @@
 #pragma once
 #include <QDialog>
+#include <QList>
 
 class QLabel;
 class QLineEdit;
@@ -19,6 +20,12 @@ namespace quarnel {
 // one of its five groups must have an item chosen (the line holds one digit
 // per group): unchosen groups are listed in the missing-parameters dialog
 // and nothing is appended.
+//
+// The 9807 engine reads no plot-control line; it reads the line-printer line
+// after the last phase whenever the "Line Printer Plot" flag of line 3 is
+// set. In that dialect the window shows its line-printer part alone, and
+// only when the 9807 step two has that box ticked; it then writes the
+// line-printer line only.
 class Tformplotter : public QDialog {
   Q_OBJECT
 public:
@@ -28,6 +35,11 @@ public:
   void setLinePrinterPartEnabled(bool enabled);
   // The five groups, `expand` and its two labels; enabled at first.
   void setCalcompPartEnabled(bool enabled);
+
+  // After the last phase: the 9411 dialect shows this window; the 9807
+  // dialect shows its line-printer part when step two's "Line Printer Plot"
+  // is ticked, and otherwise goes straight on to the ICF text window.
+  void showAfterLastPhase();
 
   void butshowClick();
 
@@ -46,6 +58,10 @@ public:
   QLineEdit* expand = nullptr; // "0.95" at first
   QLabel* Label6 = nullptr;
   QPushButton* butshow = nullptr; // "Show Input Control File"
+
+private:
+  // Label4, the five groups, `expand` and its two labels.
+  QList<QWidget*> calcompPart() const;
 };
 
 extern Tformplotter* formplotter;
