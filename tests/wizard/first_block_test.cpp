@@ -228,13 +228,23 @@ TEST(FirstBlock, RestOfTheGlobalBlock) {
                                                   "181.0000", ".0000", ".0000", ".0000"}));
   // The physically based background adds am, mon1, mon2 and their codewords
   // after the global codewords.
-  v.physicalBackground = true;
+  v.backgroundModel = 3;
   QStringList physical = plain;
   physical.insert(3, "     1.0     .01     .02" + blanks(33) + "AM MON1 MON2");
   physical.insert(4, "   21.00            0.00" + blanks(33) + "CODEWORDS");
   EXPECT_EQ(globalBlockLines(v), physical);
   EXPECT_EQ(globalBlockCodewords(v).mid(7, 3), QStringList({"21.00", "", "0.00"}));
   EXPECT_EQ(globalBlockCodewords(v).size(), 16);
+
+  // A background read from a file or interpolated between points (or none
+  // chosen) has no coefficients for the engine to read: neither they nor
+  // their codewords are written, and those codewords refine nothing.
+  for (int model : {1, 2, -1}) {
+    SCOPED_TRACE(model);
+    v.backgroundModel = model;
+    EXPECT_EQ(globalBlockLines(v), plain.mid(0, 3));
+    EXPECT_EQ(globalBlockCodewords(v), QStringList({"00.0000", "11.00", "", "", "", "", ""}));
+  }
 }
 
 TEST(ScatteringSets, SymbolLeftJustifiedAndFieldsNeverCut) {

@@ -670,9 +670,14 @@ TEST_F(Steps, NineFourElevenNeutronWithPointsRegionsAndSets) {
   EditFile4->aw->setText("54.938");
   click(EditFile4->butok);
 
+  // Interpolated points: no background coefficients.
   EXPECT_EQ(joined(memo()), joined(fixtureLines("first_block_9411_neutron_points_regions.txt")));
   EXPECT_FALSE(EditFile4->isVisible());
   EXPECT_TRUE(onecomplete->Button1->isEnabled());
+  // Their codewords, left by Defaults, refine nothing.
+  answers = {workFolder() + "/neutron.in"};
+  click(forminputfile->Button1);
+  EXPECT_EQ(memo()[12], "       0" + blanks(49) + "PARAMS REFINED");
 }
 
 TEST_F(Steps, ScatteringSetLineSequences) {

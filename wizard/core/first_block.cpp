@@ -11,6 +11,12 @@ QString number(std::size_t n) { return QString::number(static_cast<qulonglong>(n
 
 // "2" when the higher box is ticked, else "1" for the lower, else "0".
 QChar level(bool two, bool one) { return two ? u'2' : one ? u'1' : u'0'; }
+
+bool physicalBackground(const GlobalBlockValues& v) { return v.backgroundModel == 3; }
+
+// The engine reads the background coefficients only for the backgrounds they
+// describe: the refined polynomial and the physically based background.
+bool backgroundCoefficients(const GlobalBlockValues& v) { return v.backgroundModel == 0 || v.backgroundModel == 3; }
 } // namespace
 
 std::optional<int> countValue(const QString& typed) {
@@ -125,13 +131,14 @@ QStringList globalBlockLines(const GlobalBlockValues& v) {
   for (const QString& s : v.codewords) codewords.right(s, 8);
   lines << values.comment(1, QStringLiteral("ZER DISP TRANS p q r t")).line();
   lines << codewords.comment(1, QStringLiteral("CODEWORDS")).line();
-  if (v.physicalBackground) {
+  if (physicalBackground(v)) {
     IcfLine mono, monoCodewords;
     for (const QString& s : v.monochromator) mono.right(s, 8);
     for (const QString& s : v.monochromatorCodewords) monoCodewords.right(s, 8);
     lines << mono.comment(33, QStringLiteral("AM MON1 MON2")).line();
     lines << monoCodewords.comment(33, QStringLiteral("CODEWORDS")).line();
   }
+  if (!backgroundCoefficients(v)) return lines;
   IcfLine back, backCodewords;
   for (const QString& s : v.background) back.right(s, 9);
   for (const QString& s : v.backgroundCodewords) backCodewords.right(s, 9);
@@ -143,9 +150,10 @@ QStringList globalBlockLines(const GlobalBlockValues& v) {
 QStringList globalBlockCodewords(const GlobalBlockValues& v) {
   QStringList codewords;
   for (const QString& s : v.codewords) codewords << s;
-  if (v.physicalBackground)
+  if (physicalBackground(v))
     for (const QString& s : v.monochromatorCodewords) codewords << s;
-  for (const QString& s : v.backgroundCodewords) codewords << s;
+  if (backgroundCoefficients(v))
+    for (const QString& s : v.backgroundCodewords) codewords << s;
   return codewords;
 }
 

@@ -75,18 +75,22 @@ struct GlobalBlockValues {
   QString refinedCount;                  // "0" while nothing counts the codewords
   std::array<QString, 7> values;         // zer, disp, transp, p, q, r, t
   std::array<QString, 7> codewords;      // their codewords
+  // The background model chosen on step one (-1 when none is chosen). The
+  // engine reads the background coefficients and their codewords only for
+  // the refined polynomial (0) and the physically based background (3); the
+  // physically based background also gives the amorphous scale and the two
+  // monochromator band-pass values, with their codewords.
+  int backgroundModel = 0;
   std::array<QString, 6> background;     // back1 to back6
   std::array<QString, 6> backgroundCodewords;
-  // The physically based background (background 3) also gives the amorphous
-  // scale and the two monochromator band-pass values, with their codewords.
-  bool physicalBackground = false;
   std::array<QString, 3> monochromator;  // am, mon1, mon2
   std::array<QString, 3> monochromatorCodewords; // flam, flmon1, flmon2
 };
 
 QStringList globalBlockLines(const GlobalBlockValues& v);
 // The texts of the codeword fields of those lines, in file order: what the
-// ICF text window counts when it sets the number of refined parameters.
+// ICF text window counts when it sets the number of refined parameters
+// (codewords of lines not written count for nothing).
 QStringList globalBlockCodewords(const GlobalBlockValues& v);
 
 // Scattering sets. The symbol is left-justified in columns 1-4, as the

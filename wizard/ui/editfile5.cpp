@@ -143,10 +143,10 @@ GlobalBlockValues TEditFile5::globalValues() const {
   v.values = {zer->text(), disp->text(), transp->text(), p->text(), q->text(), r->text(), t->text()};
   v.codewords = {flgzer->text(), fldisp->text(), fltrns->text(), flgp->text(),
                  flgq->text(),   flgr->text(),   flgt->text()};
+  v.backgroundModel = Editfile->optnbckgd->itemIndex();
   v.background = {back1->text(), back2->text(), back3->text(), back4->text(), back5->text(), back6->text()};
   v.backgroundCodewords = {fback1->text(), fback2->text(), fback3->text(),
                            fback4->text(), fback5->text(), fback6->text()};
-  v.physicalBackground = Editfile->optnbckgd->itemIndex() == 3;
   v.monochromator = {am->text(), mon1->text(), mon2->text()};
   v.monochromatorCodewords = {flam->text(), flmon1->text(), flmon2->text()};
   return v;
