@@ -108,7 +108,7 @@ TEST(FirstBlock, BackgroundModelsAndTheLinesTheyAnnounce) {
   const Case cases[] = {
       {"refined polynomial", 0, "   0", {}, false},
       {"read from a file", 1, "   1", {}, false},
-      {"interpolated", 2, "   3", {"    20.0     100", "    60.0      80", "    100.      90"}, false},
+      {"interpolated", 2, "   3", {"    20.0    100.", "    60.0     80.", "    100.     90."}, false},
       // The physically based background announces no points and gets none.
       {"physically based", 3, "  -1", {}, true},
   };
@@ -140,7 +140,7 @@ TEST(FirstBlock, EveryExcludedRegionIsWrittenAndAnnounced) {
   v.scatteringSets = 12;
   const QStringList lines = firstBlockLines(v);
   EXPECT_EQ(lines[1].mid(16, 8), "   3  12");
-  EXPECT_EQ(lines.mid(5), (QStringList{"     0.0    10.0", "     140     180", blanks(16)}));
+  EXPECT_EQ(lines.mid(5), (QStringList{"     0.0    10.0", "    140.    180.", blanks(16)}));
 }
 
 TEST(FirstBlock, OutputFlagsOfBothDialects) {
@@ -183,10 +183,17 @@ TEST(FirstBlock, OutputFlagsOfBothDialects) {
 
 TEST(FirstBlock, WavelengthsAndCyclesLines) {
   FirstBlockValues v = typical(false);
-  v.instrument9 = {"1,5405", "", "123456789", "90", "8", ".8", "1", "35", ".2"};
-  EXPECT_EQ(firstBlockLines(v)[3], "  1,5405        123456789      90       8      .8       1      35      .2");
+  // Real values, each with a decimal point; a longer one is written whole.
+  v.instrument9 = {"1,5405", "", "123456789", "90", "8", ".8", "1", " 35 ", ".2"};
+  EXPECT_EQ(firstBlockLines(v)[3], "  1.5405        123456789.     90.      8.      .8      1.     35.      .2");
   v.dialect9411 = true;
-  EXPECT_EQ(firstBlockLines(v)[3], "  1,5405        123456789      90       8      .8       1      35    LINE 4");
+  EXPECT_EQ(firstBlockLines(v)[3], "  1.5405        123456789.     90.      8.      .8      1.     35.    LINE 4");
+  // The number of cycles is a count; the convergence limit, the relaxation
+  // factors and the range are real values.
+  v.cycles = {"10", "1", "1,0", ".95", " .9", ""};
+  v.jobType = 2;
+  v.range = {"10", ".02", "100"};
+  EXPECT_EQ(firstBlockLines(v)[4], "  10  1. 1.0 .95  .9         10.     .02    100." + blanks(9) + "CYCLS EPS RELAX P_CALC");
 
   // Cycles; the pattern-calculation job types add the range and a shorter gap.
   const struct {
@@ -210,30 +217,31 @@ TEST(FirstBlock, WavelengthsAndCyclesLines) {
 TEST(FirstBlock, RestOfTheGlobalBlock) {
   GlobalBlockValues v;
   v.refinedCount = "0";
-  v.values = {".0000", "-.0183", ".0000", ".0000", ".0000", "1.0000", ".0000"};
-  v.codewords = {"00.0000", "11.00", "", "", "", "", ""};
-  v.background = {"38.6419", "116.9530", "134.7693", ".0000", ".0000", "1234567890"};
-  v.backgroundCodewords = {"31.0000", "41.0000", "181.0000", ".0000", ".0000", ".0000"};
-  v.monochromator = {"1.0", ".01", ".02"};
-  v.monochromatorCodewords = {"21.00", "", "0.00"};
+  // Every value and codeword is a real: typed without a point it gains one.
+  v.values = {".0000", "-.0183", ".0000", "0", ".0000", "1", ".0000"};
+  v.codewords = {"00.0000", "11", "", "", "", "", ""};
+  v.background = {"38.6419", "116.9530", "134.7693", ".0000", "0", "1234567890"};
+  v.backgroundCodewords = {"31.0000", "41.0000", "181", ".0000", ".0000", ".0000"};
+  v.monochromator = {"1", ".01", ",02"};
+  v.monochromatorCodewords = {"21.00", "", "0"};
   const QStringList plain = {
       "       0" + blanks(49) + "PARAMS REFINED",
-      "   .0000  -.0183   .0000   .0000   .0000  1.0000   .0000 ZER DISP TRANS p q r t",
-      " 00.0000   11.00" + blanks(40) + " CODEWORDS",
-      "  38.6419 116.9530 134.7693    .0000    .00001234567890   BACKGROUND",
-      "  31.0000  41.0000 181.0000    .0000    .0000    .0000   CODEWORDS",
+      "   .0000  -.0183   .0000      0.   .0000      1.   .0000 ZER DISP TRANS p q r t",
+      " 00.0000     11." + blanks(40) + " CODEWORDS",
+      "  38.6419 116.9530 134.7693    .0000       0.1234567890.   BACKGROUND",
+      "  31.0000  41.0000     181.    .0000    .0000    .0000   CODEWORDS",
   };
   EXPECT_EQ(globalBlockLines(v), plain);
-  EXPECT_EQ(globalBlockCodewords(v), QStringList({"00.0000", "11.00", "", "", "", "", "", "31.0000", "41.0000",
-                                                  "181.0000", ".0000", ".0000", ".0000"}));
+  EXPECT_EQ(globalBlockCodewords(v), QStringList({"00.0000", "11", "", "", "", "", "", "31.0000", "41.0000", "181",
+                                                  ".0000", ".0000", ".0000"}));
   // The physically based background adds am, mon1, mon2 and their codewords
   // after the global codewords.
   v.backgroundModel = 3;
   QStringList physical = plain;
-  physical.insert(3, "     1.0     .01     .02" + blanks(33) + "AM MON1 MON2");
-  physical.insert(4, "   21.00            0.00" + blanks(33) + "CODEWORDS");
+  physical.insert(3, "      1.     .01     .02" + blanks(33) + "AM MON1 MON2");
+  physical.insert(4, "   21.00              0." + blanks(33) + "CODEWORDS");
   EXPECT_EQ(globalBlockLines(v), physical);
-  EXPECT_EQ(globalBlockCodewords(v).mid(7, 3), QStringList({"21.00", "", "0.00"}));
+  EXPECT_EQ(globalBlockCodewords(v).mid(7, 3), QStringList({"21.00", "", "0"}));
   EXPECT_EQ(globalBlockCodewords(v).size(), 16);
 
   // A background read from a file or interpolated between points (or none
@@ -243,20 +251,23 @@ TEST(FirstBlock, RestOfTheGlobalBlock) {
     SCOPED_TRACE(model);
     v.backgroundModel = model;
     EXPECT_EQ(globalBlockLines(v), plain.mid(0, 3));
-    EXPECT_EQ(globalBlockCodewords(v), QStringList({"00.0000", "11.00", "", "", "", "", ""}));
+    EXPECT_EQ(globalBlockCodewords(v), QStringList({"00.0000", "11", "", "", "", "", ""}));
   }
 }
 
 TEST(ScatteringSets, SymbolLeftJustifiedAndFieldsNeverCut) {
   EXPECT_EQ(scatteringSetHeader("Fe", "-1.179", "3.204", "55.847"), "Fe    -1.179   3.204  55.847");
   EXPECT_EQ(scatteringSetHeader("O2-", "", "", ""), "O2- " + blanks(24));
-  EXPECT_EQ(scatteringSetHeader("Fe3+X", "1", "2", "3"), "Fe3+X       1       2       3");
+  // The fields after the symbol are reals: each gains a point where it has none.
+  EXPECT_EQ(scatteringSetHeader("Fe3+X", "1", "2", "3"), "Fe3+X      1.      2.      3.");
   EXPECT_EQ(neutronScatteringSet("Ti", "-.3438", "47.88"), "Ti    -.3438   47.88");
+  EXPECT_EQ(neutronScatteringSet("Fe", "0,945", "56"), "Fe     0.945     56.");
   EXPECT_EQ(neutronScatteringSet("", "", ""), blanks(20));
-  EXPECT_EQ(scatteringCoefficients({"11.7695", "4.7611", "7.3573", ".3072", "3.5222", "15.3535", "2.3045", "76.8805",
+  EXPECT_EQ(scatteringCoefficients({"11.7695", "4.7611", "7.3573", ".3072", "3.5222", "15.3535", "2.3045", "77",
                                     "1.0369"}),
-            " 11.7695  4.7611  7.3573   .3072  3.5222 15.3535  2.3045 76.8805  1.0369");
-  EXPECT_EQ(scatteringPoint("0.1", "8,5"), "     0.1     8,5");
+            " 11.7695  4.7611  7.3573   .3072  3.5222 15.3535  2.3045     77.  1.0369");
+  EXPECT_EQ(scatteringPoint("0.1", "8,5"), "     0.1     8.5");
+  EXPECT_EQ(scatteringPoint("0", "12"), "      0.     12.");
   EXPECT_EQ(scatteringPoint("", ""), blanks(16));
   EXPECT_EQ(kEndOfPointTable, "-100");
   for (int job : {1, 3}) EXPECT_TRUE(neutronJob(job)) << job;

@@ -488,14 +488,14 @@ TEST_F(Steps, TheFirstWavelengthOf9411GainsOnePointOnce) {
   click(EditFile5->butnext);
   EXPECT_EQ(EditFile2->lambda1->text(), "1.");
   EXPECT_TRUE(memo()[3].startsWith("      1.  1.5443"));
-  // The 9807 dialect writes it as typed.
+  // The 9807 dialect leaves the edit as typed; the line has the point all the same.
   EditFile298->lambda1->setText("1");
   formver->Version->setItemIndex(1);
   forminputfile->inputtext->clear();
   EditFile5->show();
   click(EditFile5->butnext);
   EXPECT_EQ(EditFile298->lambda1->text(), "1");
-  EXPECT_TRUE(memo()[3].startsWith("       1")) << memo()[3].toStdString();
+  EXPECT_TRUE(memo()[3].startsWith("      1. 00.0000")) << memo()[3].toStdString();
 }
 
 TEST_F(Steps, NinetyEightOhSevenWithPhysicalBackgroundAndTwoScatteringSets) {

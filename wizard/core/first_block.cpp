@@ -102,15 +102,16 @@ QStringList firstBlockLines(const FirstBlockValues& v) {
 
   // Wavelengths and instrument constants.
   IcfLine l4;
-  for (int i = 0; i < (v9411 ? 8 : 9); ++i) l4.right(v.instrument9[static_cast<std::size_t>(i)], 8);
+  for (int i = 0; i < (v9411 ? 8 : 9); ++i) l4.real(v.instrument9[static_cast<std::size_t>(i)], 8);
   if (v9411) l4.comment(4, QStringLiteral("LINE 4"));
   lines << l4.line();
 
   // Cycles, convergence, relaxation, and the range of a calculated pattern.
   IcfLine l5;
-  for (const QString& c : v.cycles) l5.right(c, 4);
+  l5.right(v.cycles[0], 4); // the number of cycles, as typed
+  for (std::size_t i = 1; i < v.cycles.size(); ++i) l5.real(v.cycles[i], 4);
   if (calculationOnly) {
-    for (const QString& r : v.range) l5.right(r, 8);
+    for (const QString& r : v.range) l5.real(r, 8);
     l5.comment(9, QStringLiteral("CYCLS EPS RELAX P_CALC"));
   } else {
     l5.comment(33, QStringLiteral("CYCLS EPS RELAX P_CALC"));
@@ -118,8 +119,8 @@ QStringList firstBlockLines(const FirstBlockValues& v) {
   lines << l5.line();
 
   if (v.background == 2)
-    for (const TextPair& p : v.backgroundPoints) lines << IcfLine().right(p.first, 8).right(p.second, 8).line();
-  for (const TextPair& r : v.excludedRegions) lines << IcfLine().right(r.first, 8).right(r.second, 8).line();
+    for (const TextPair& p : v.backgroundPoints) lines << IcfLine().real(p.first, 8).real(p.second, 8).line();
+  for (const TextPair& r : v.excludedRegions) lines << IcfLine().real(r.first, 8).real(r.second, 8).line();
   return lines;
 }
 
@@ -127,21 +128,21 @@ QStringList globalBlockLines(const GlobalBlockValues& v) {
   QStringList lines;
   lines << IcfLine().right(v.refinedCount, 8).comment(49, QStringLiteral("PARAMS REFINED")).line();
   IcfLine values, codewords;
-  for (const QString& s : v.values) values.right(s, 8);
-  for (const QString& s : v.codewords) codewords.right(s, 8);
+  for (const QString& s : v.values) values.real(s, 8);
+  for (const QString& s : v.codewords) codewords.codeword(s, 8);
   lines << values.comment(1, QStringLiteral("ZER DISP TRANS p q r t")).line();
   lines << codewords.comment(1, QStringLiteral("CODEWORDS")).line();
   if (physicalBackground(v)) {
     IcfLine mono, monoCodewords;
-    for (const QString& s : v.monochromator) mono.right(s, 8);
-    for (const QString& s : v.monochromatorCodewords) monoCodewords.right(s, 8);
+    for (const QString& s : v.monochromator) mono.real(s, 8);
+    for (const QString& s : v.monochromatorCodewords) monoCodewords.codeword(s, 8);
     lines << mono.comment(33, QStringLiteral("AM MON1 MON2")).line();
     lines << monoCodewords.comment(33, QStringLiteral("CODEWORDS")).line();
   }
   if (!backgroundCoefficients(v)) return lines;
   IcfLine back, backCodewords;
-  for (const QString& s : v.background) back.right(s, 9);
-  for (const QString& s : v.backgroundCodewords) backCodewords.right(s, 9);
+  for (const QString& s : v.background) back.real(s, 9);
+  for (const QString& s : v.backgroundCodewords) backCodewords.codeword(s, 9);
   lines << back.comment(3, QStringLiteral("BACKGROUND")).line();
   lines << backCodewords.comment(3, QStringLiteral("CODEWORDS")).line();
   return lines;
@@ -158,21 +159,21 @@ QStringList globalBlockCodewords(const GlobalBlockValues& v) {
 }
 
 QString scatteringSetHeader(const QString& nam, const QString& dfp, const QString& dfpp, const QString& aw) {
-  return IcfLine().left(nam, 4).right(dfp, 8).right(dfpp, 8).right(aw, 8).line();
+  return IcfLine().left(nam, 4).real(dfp, 8).real(dfpp, 8).real(aw, 8).line();
 }
 
 QString neutronScatteringSet(const QString& nam, const QString& dfp, const QString& aw) {
-  return IcfLine().left(nam, 4).right(dfp, 8).right(aw, 8).line();
+  return IcfLine().left(nam, 4).real(dfp, 8).real(aw, 8).line();
 }
 
 QString scatteringCoefficients(const std::array<QString, 9>& coefficients) {
   IcfLine line;
-  for (const QString& c : coefficients) line.right(c, 8);
+  for (const QString& c : coefficients) line.real(c, 8);
   return line.line();
 }
 
 QString scatteringPoint(const QString& posi, const QString& scat) {
-  return IcfLine().right(posi, 8).right(scat, 8).line();
+  return IcfLine().real(posi, 8).real(scat, 8).line();
 }
 
 } // namespace quarnel

@@ -6,10 +6,13 @@
 // scattering sets. Widget-free: the windows gather their controls' texts and
 // choices into the records below and append the lines returned.
 //
-// Every text goes into its line as the control holds it; only the counts
-// (phases, background points, excluded regions, scattering sets) are numbers,
-// and they are written as the number of lines that follow, so the engine
-// finds exactly the lines the block announces.
+// Texts go into their lines as the controls hold them, but every
+// real-valued field (values and codewords) is written as IcfLine::real
+// writes it, with a decimal point, since the engine reads a real without
+// one as having implied decimals ("1" in a field of four decimals would be
+// 0.0001). The counts (phases, background points, excluded regions,
+// scattering sets) are numbers, written as the number of lines that follow,
+// so the engine finds exactly the lines the block announces.
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -94,8 +97,8 @@ QStringList globalBlockLines(const GlobalBlockValues& v);
 QStringList globalBlockCodewords(const GlobalBlockValues& v);
 
 // Scattering sets. The symbol is left-justified in columns 1-4, as the
-// engine compares it with its scattering types; the other fields are
-// right-justified in 8.
+// engine compares it with its scattering types; the other fields are real
+// values right-justified in 8.
 // X-ray set header: symbol, f', f'', atomic weight.
 QString scatteringSetHeader(const QString& nam, const QString& dfp, const QString& dfpp, const QString& aw);
 // Neutron set (the whole set): symbol, scattering length, atomic weight.
