@@ -70,6 +70,10 @@ TEST(FirstBlock, LineTwoInBothDialects) {
             "   0   5   2   0   0   0   0   1   0   2   0   0" + blanks(9) + "LINE 2.1");
   // 9411: no asymmetry, data format or internal standard.
   EXPECT_EQ(firstBlockLines(typical(true))[1], "   0   5   2   0   0   0   0   1   2" + blanks(28) + "LINE 2");
+  // The internal-standard phase is a whole number: no blank after its digits.
+  FirstBlockValues standard = typical(false);
+  standard.internalStandard = " 2 ";
+  EXPECT_EQ(firstBlockLines(standard)[1].mid(40, 8), "   0   2");
 
   const struct {
     const char* name;

@@ -293,6 +293,12 @@ TEST_F(Steps, ABadCountIsListedAndStepOneStays) {
       {"nexclude", "a", 0, "Number of excluded regions: a whole number from 0 to 9999 (typed: \"a\")"},
       {"nscatter", "2.5", 0, "Number of scattering sets: a whole number from 0 to 9999 (typed: \"2.5\")"},
       {"nscatter", "", 0, "Number of scattering sets: a whole number from 0 to 9999 (typed: \"\")"},
+      // Line 2 of the 9807 dialect holds the internal-standard phase: none (0) or one of the two phases.
+      {"isphase", "x", 0, "Number of the phase used as internal standard: a whole number from 0 to 2 (typed: \"x\")"},
+      {"isphase", "", 0, "Number of the phase used as internal standard: a whole number from 0 to 2 (typed: \"\")"},
+      {"isphase", "3", 0, "Number of the phase used as internal standard: a whole number from 0 to 2 (typed: \"3\")"},
+      {"isphase", "-1", 0,
+       "Number of the phase used as internal standard: a whole number from 0 to 2 (typed: \"-1\")"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.field) + " '" + c.typed + "'");
@@ -319,7 +325,27 @@ TEST_F(Steps, ABadCountIsListedAndStepOneStays) {
   click(Editfile->butnext);
   EXPECT_EQ(listed, (QStringList{"Number of phases: a whole number from 1 to 8 (typed: \"x\")",
                                  "Number of scattering sets: a whole number from 0 to 9999 (typed: \"-2\")"}));
+  // With no number of phases, the internal standard is still checked for a number.
+  Editfile->nscatter->setText("0");
+  Editfile->isphase->setText("first");
+  listed.clear();
+  click(Editfile->butnext);
+  EXPECT_EQ(listed, (QStringList{"Number of phases: a whole number from 1 to 8 (typed: \"x\")",
+                                 "Number of the phase used as internal standard: a whole number from 0 to the number "
+                                 "of phases (typed: \"first\")"}));
+  Editfile->isphase->setText("2");
+  listed.clear();
+  click(Editfile->butnext);
+  EXPECT_EQ(listed, QStringList{"Number of phases: a whole number from 1 to 8 (typed: \"x\")"});
   EXPECT_TRUE(memo().isEmpty());
+
+  // The 9411 dialect has no place for it.
+  stepOneDefaults(0);
+  Editfile->isphase->setText("first");
+  listed.clear();
+  click(Editfile->butnext);
+  EXPECT_TRUE(listed.isEmpty());
+  EXPECT_TRUE(EditFile2->isVisible());
 }
 
 TEST_F(Steps, PhysicallyBasedBackgroundLeadsThroughItsDialog) {
@@ -458,8 +484,17 @@ TEST_F(Steps, StepFourChecksTheCountsBeforeWritingAnything) {
   EXPECT_FALSE(onecomplete->isVisible());
   EXPECT_EQ(onecomplete->ProgressBar1->value(), 37);
 
-  // The physically based background with the 9411 dialect chosen since.
+  // The internal standard changed since.
   Editfile->nscatter->setText("0");
+  Editfile->isphase->setText("3");
+  listed.clear();
+  click(EditFile5->butnext);
+  EXPECT_EQ(listed,
+            QStringList{"Number of the phase used as internal standard: a whole number from 0 to 2 (typed: \"3\")"});
+  EXPECT_TRUE(memo().isEmpty());
+  EXPECT_TRUE(EditFile5->isVisible());
+
+  // The physically based background with the 9411 dialect chosen since.
   Editfile->optnbckgd->setItemIndex(3);
   formver->Version->setItemIndex(0);
   listed.clear();

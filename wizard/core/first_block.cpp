@@ -66,7 +66,7 @@ QStringList firstBlockLines(const FirstBlockValues& v) {
     l2.choice(-1);
   else
     l2.right(QString::number(v.roughness + 1), 4);
-  if (!v9411) l2.choice(v.dataFormat).right(v.internalStandard, 4);
+  if (!v9411) l2.choice(v.dataFormat).integer(v.internalStandard, 4);
   if (v9411)
     l2.comment(28, QStringLiteral("LINE 2"));
   else

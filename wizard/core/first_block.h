@@ -55,7 +55,7 @@ struct FirstBlockValues {
       asymmetry = -1, roughness = -1, dataFormat = -1;
   int phases = 0;
   int scatteringSets = 0;
-  QString internalStandard;               // as typed
+  QString internalStandard;               // as typed (a whole number)
   int absorption = -1, backgroundModule = -1; // the physically based background's choices
   OutputFlags flags;
   // lambda1, lambda2, ratio, bkpos, wdt, cthm, tmr, rlim, and sw (9807 only).

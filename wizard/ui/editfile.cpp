@@ -176,6 +176,18 @@ std::optional<TEditfile::Counts> TEditfile::readCounts(QStringList& bad) const {
   if (optnbckgd->itemIndex() == 2) take(npoints, 2, 9999, QStringLiteral("Number of background points"), counts.points);
   take(nexclude, 0, 9999, QStringLiteral("Number of excluded regions"), counts.regions);
   take(nscatter, 0, 9999, QStringLiteral("Number of scattering sets"), counts.sets);
+  // The 9807 dialect writes the internal-standard phase into line 2: 0 for
+  // none, else one of the phases.
+  if (!wizard::dialect9411()) {
+    const QString what = QStringLiteral("Number of the phase used as internal standard");
+    if (counts.phases > 0) {
+      take(isphase, 0, counts.phases, what, counts.internalStandard);
+    } else if (!countValue(isphase->text())) {
+      good = false;
+      bad << QStringLiteral("%1: a whole number from 0 to the number of phases (typed: \"%2\")")
+                 .arg(what, isphase->text());
+    }
+  }
   if (!good) return std::nullopt;
   return counts;
 }

@@ -15,8 +15,8 @@ namespace quarnel {
 
 // Step one of the wizard: the job-level choices (title, job type, profile,
 // background, instrument, orientation function, roughness, asymmetry, data
-// format) and the counts of phases, background points, excluded regions and
-// scattering sets. It writes no ICF line: step four and the later windows
+// format), the counts of phases, background points, excluded regions and
+// scattering sets, and the internal-standard phase. It writes no ICF line: step four and the later windows
 // read its controls.
 //
 // Next (normal mode) checks the counts first (a bad count is listed in the
@@ -47,12 +47,14 @@ public:
   // The counts typed on this window, as numbers. Each bad count adds a line
   // naming it to `bad`; the result is empty when any count is bad. The
   // background-point count is asked for only with background item 2 (0
-  // otherwise).
+  // otherwise), the internal-standard phase (0 to the number of phases) only
+  // in the 9807 dialect, whose line 2 holds it (0 otherwise).
   struct Counts {
     int phases = 0;
     int points = 0;
     int regions = 0;
     int sets = 0;
+    int internalStandard = 0;
   };
   std::optional<Counts> readCounts(QStringList& bad) const;
 
