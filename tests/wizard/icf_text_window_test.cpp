@@ -74,6 +74,50 @@ TEST_F(WizardFrame, LinesAreAppendedAndTheUsersEditsAreSavedWithCrLf) {
   EXPECT_TRUE(modals.isEmpty());
 }
 
+TEST_F(WizardFrame, EveryCollectedLineIsSavedEmptyOnesIncluded) {
+  const QString path = workFolder() + "/lines.in";
+  const struct {
+    const char* name;
+    QStringList lines;
+  } cases[] = {
+      {"an empty last line", {"Title", "   0   5", ""}},
+      {"an empty first line", {"", "   0   5"}},
+      {"one empty line", {""}},
+      {"two empty lines", {"", ""}},
+      {"empty lines around a line", {"", "a", "", ""}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    forminputfile->inputtext->clear();
+    for (const QString& line : c.lines) wizard::appendIcfLine(line);
+    EXPECT_EQ(forminputfile->lines(), c.lines);
+    answers = {path};
+    click(forminputfile->Button1);
+    EXPECT_EQ(readFile(path), (c.lines.join("\r\n") + "\r\n").toLatin1());
+  }
+
+  // A line break typed after the last line starts no line; what is typed after it is one.
+  forminputfile->inputtext->clear();
+  wizard::appendIcfLine("a");
+  wizard::appendIcfLine("");
+  forminputfile->show();
+  QTextCursor c = forminputfile->inputtext->textCursor();
+  c.movePosition(QTextCursor::End);
+  forminputfile->inputtext->setTextCursor(c);
+  QTest::keyClick(forminputfile->inputtext, Qt::Key_Return);
+  EXPECT_EQ(forminputfile->lines(), QStringList({"a", ""}));
+  QTest::keyClicks(forminputfile->inputtext, "b");
+  EXPECT_EQ(forminputfile->lines(), QStringList({"a", "", "b"}));
+  // The user empties the text: no line is left.
+  forminputfile->inputtext->selectAll();
+  QTest::keyClick(forminputfile->inputtext, Qt::Key_Delete);
+  EXPECT_EQ(forminputfile->lines(), QStringList());
+  wizard::appendIcfLine("");
+  wizard::appendIcfLine("c");
+  EXPECT_EQ(forminputfile->lines(), QStringList({"", "c"}));
+  EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
 TEST_F(WizardFrame, ASaveCancelledOrRefusedChangesNoName) {
   FormRun->filename->setText("kept.in");
   FormRun->outfilename->setText("kept.out");

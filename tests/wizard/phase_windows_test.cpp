@@ -250,12 +250,14 @@ TEST_F(PhaseWindows, APhaseWithoutAtomsGoesOnToTheFurtherWindows) {
   formver->Version->setItemIndex(0);
   fillPhase("1", "3", "0");
   click(EditPhase->butatoms);
-  // One empty line stands for the atoms (seen once the next line follows it).
-  wizard::appendIcfLine("next");
-  EXPECT_EQ(forminputfile->lines(),
-            QStringList({"Quartz" + B(51) + "PHASE NUMBER  1",
-                         "   0   3" + B(8) + "1.000.000.00" + B(29) + "#ATMS #FU    PREFDIR",
-                         "P 32 2 1" + B(49) + "SPACE GROUP", "", "next"}));
+  // One empty line stands for the atoms; saved now, the file ends with it.
+  const QStringList lines = {"Quartz" + B(51) + "PHASE NUMBER  1",
+                             "   0   3" + B(8) + "1.000.000.00" + B(29) + "#ATMS #FU    PREFDIR",
+                             "P 32 2 1" + B(49) + "SPACE GROUP", ""};
+  EXPECT_EQ(forminputfile->lines(), lines);
+  answers = {workFolder() + "/no_atoms.in"};
+  click(forminputfile->Button1);
+  EXPECT_EQ(readFile(workFolder() + "/no_atoms.in"), (lines.join("\r\n") + "\r\n").toLatin1());
   EXPECT_FALSE(fatoms->isVisible());
   EXPECT_TRUE(formfur->isVisible());
   EXPECT_EQ(EditPhase->Label5->text(), "2");

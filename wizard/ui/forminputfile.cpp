@@ -13,6 +13,7 @@
 #include <QSaveFile>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 namespace quarnel {
@@ -21,7 +22,14 @@ Tforminputfile* forminputfile = nullptr;
 
 namespace {
 const QString kIcfFilter = QStringLiteral("TARQ Input Control File (*.ICF *.IN *.icf *.in)");
-}
+
+// The user state of a block that holds an appended line (a count line holds
+// the index of its entry instead). A block the user's typing makes keeps the
+// state -1: an empty one at the very end is a line break after the last
+// line, while an appended empty line is a line of the file.
+constexpr int kAppendedLine = -2;
+constexpr int kTyped = -1;
+} // namespace
 
 Tforminputfile::Tforminputfile() {
   setWindowTitle(QStringLiteral("Input File"));
@@ -42,10 +50,21 @@ Tforminputfile::Tforminputfile() {
 }
 
 void Tforminputfile::appendLine(const QString& line, const QStringList& codewords) {
-  inputtext->appendPlainText(line);
+  QTextDocument* doc = inputtext->document();
+  if (doc->isEmpty() && doc->firstBlock().userState() != kTyped) {
+    // The text is one appended empty line, which appending would fill: the
+    // new line goes after it.
+    QTextCursor cursor(doc);
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertBlock();
+    cursor.insertText(line);
+  } else {
+    inputtext->appendPlainText(line);
+  }
+  doc->lastBlock().setUserState(kAppendedLine);
   if (isRefinedCountLine(line)) {
     countLines_.push_back({line, {}});
-    inputtext->document()->lastBlock().setUserState(static_cast<int>(countLines_.size()) - 1);
+    doc->lastBlock().setUserState(static_cast<int>(countLines_.size()) - 1);
   }
   if (!countLines_.empty()) countLines_.back().codewords += codewords;
 }
@@ -67,11 +86,13 @@ void Tforminputfile::setRefinedCounts() {
 }
 
 QStringList Tforminputfile::lines() const {
-  QString text = inputtext->toPlainText();
-  if (text.isEmpty()) return {};
-  // A line break at the very end ends the last line; it starts no new one.
-  if (text.endsWith(QLatin1Char('\n'))) text.chop(1);
-  return text.split(QLatin1Char('\n'));
+  QStringList lines = inputtext->toPlainText().split(QLatin1Char('\n'));
+  // An empty last block is a line when it was appended (the empty atom line
+  // of a phase without atoms, an empty title); one that typing made (a line
+  // break typed after the last line, or nothing at all) is not.
+  const QTextBlock last = inputtext->document()->lastBlock();
+  if (last.text().isEmpty() && last.userState() == kTyped) lines.removeLast();
+  return lines;
 }
 
 void Tforminputfile::Button1Click() {

@@ -29,7 +29,8 @@ public:
   // Appends one line as the new last line of the text; `codewords` are the
   // texts of its codeword fields.
   void appendLine(const QString& line, const QStringList& codewords = {});
-  // The lines of the text as they would be saved.
+  // The lines of the text as they would be saved: every line appended, an
+  // empty one included, with the user's edits.
   QStringList lines() const;
 
   void Button1Click();
