@@ -112,6 +112,9 @@ public:
   void Button13Click();  // "Add new atom"
   void Button12Click();  // "Remove this atom"
   void ComboBox1Change();
+  // Leaves no phase chosen on page "Phase parameters", its chooser's text
+  // cleared without running its handler: the page after a file is read.
+  void ClearPhaseChoice();
 
   // Phase import from a CIF file and the structure viewer (tools/ui/formdata_cif.cpp).
   void Button24Click();    // "Import phase from CIF"

@@ -200,13 +200,7 @@ void Tformdata::OpenInputControlFile1Click() {
     setWindowTitle(caption);
     throw;
   }
-  {
-    const QSignalBlocker quiet(ComboBox1);
-    ComboBox1->setCurrentIndex(-1);
-    ComboBox1->setCurrentText(QString());
-  }
-  profilePhaseIndex = -1;
-  shownProfilePhaseIndex = -1;
+  ClearPhaseChoice();
   UpdateCodewordLabels();
 }
 

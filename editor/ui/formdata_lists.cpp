@@ -390,6 +390,16 @@ void Tformdata::ComboBox1Change() {
   UpdateCodewordLabels();
 }
 
+void Tformdata::ClearPhaseChoice() {
+  {
+    const QSignalBlocker quiet(ComboBox1);
+    ComboBox1->setCurrentIndex(-1);
+    ComboBox1->setCurrentText(QString());
+  }
+  profilePhaseIndex = -1;
+  shownProfilePhaseIndex = -1;
+}
+
 // ---- wiring ------------------------------------------------------------------------
 
 void Tformdata::connectLists() {

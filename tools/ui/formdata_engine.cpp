@@ -19,7 +19,6 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QComboBox>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -29,7 +28,6 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSignalBlocker>
 
 namespace quarnel {
 
@@ -190,13 +188,7 @@ void Tformdata::FromthisFile1Click() {
   // cannot be read leaves the document as it was.
   setActivePage(TabSheet1);
   ReadICF(icfPath);
-  {
-    const QSignalBlocker quiet(ComboBox1);
-    ComboBox1->setCurrentIndex(-1);
-    ComboBox1->setCurrentText(QString());
-  }
-  profilePhaseIndex = -1;
-  shownProfilePhaseIndex = -1;
+  ClearPhaseChoice();
   WriteICF();
   UpdateCodewordLabels();
 }
