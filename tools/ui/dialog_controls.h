@@ -7,6 +7,9 @@
 #include <QLabel>
 #include <QLineEdit>
 
+class QDialog;
+class QGridLayout;
+
 namespace quarnel::dialogs {
 
 using platform::makeButton;
@@ -22,6 +25,16 @@ inline QLineEdit* makePathBox(QWidget* parent, const char* name) {
   edit->setEnabled(false);
   return edit;
 }
+
+// The grid of a run dialog, with the margins and spacings they all share.
+QGridLayout* makeDialogGrid(QDialog* dialog);
+
+// Closes a run dialog's grid: a row that takes the spare height under the
+// rows it holds, then `ok` and `cancel` at the right across all its columns.
+// The dialog takes the size `width` x `height` where its fonts allow and
+// grows where they need more.
+void finishDialogGrid(QDialog* dialog, QGridLayout* grid, QPushButton* ok, QPushButton* cancel, int width,
+                      int height);
 
 // Asks for a file to read, offering the file types `filter`. A confirmed
 // choice goes into the main window's hidden label `kept` (none when nullptr)

@@ -5,8 +5,6 @@
 #include "tools/ui/form8.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
-#include <algorithm>
 
 namespace quarnel {
 
@@ -23,23 +21,11 @@ TForm10::TForm10() {
   Button2 = makeButton(this, "Button2", QStringLiteral("OK"));
   Button3 = makeButton(this, "Button3", QStringLiteral("Cancel"));
 
-  auto* layout = new QGridLayout(this);
-  layout->setContentsMargins(12, 12, 12, 12);
-  layout->setHorizontalSpacing(8);
-  layout->setVerticalSpacing(6);
+  auto* layout = makeDialogGrid(this);
   layout->addWidget(Label1, 0, 0, 1, 2);
   layout->addWidget(Edit1, 1, 0);
   layout->addWidget(Button1, 1, 1);
-  layout->setRowStretch(2, 1);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  buttons->addWidget(Button2);
-  buttons->addWidget(Button3);
-  layout->addLayout(buttons, 3, 0, 1, 2);
-  layout->setSizeConstraint(QLayout::SetNoConstraint);
-  // 410 x 160 where the fonts allow; larger fonts make the dialog grow.
-  const QSize least = layout->minimumSize();
-  resize(std::max(410, least.width()), std::max(160, least.height()));
+  finishDialogGrid(this, layout, Button2, Button3, 410, 160);
 
   onClick(Button1, [this] { Button1Click(); });
   onClick(Button2, [this] { Button2Click(); });

@@ -5,7 +5,6 @@
 
 #include <QCheckBox>
 #include <QGridLayout>
-#include <algorithm>
 #include <tuple>
 
 namespace quarnel {
@@ -41,10 +40,7 @@ TForm4::TForm4() {
   Label2->setBuddy(Edit2);
   Label3->setBuddy(Edit3);
 
-  auto* layout = new QGridLayout(this);
-  layout->setContentsMargins(12, 12, 12, 12);
-  layout->setHorizontalSpacing(8);
-  layout->setVerticalSpacing(6);
+  auto* layout = makeDialogGrid(this);
   int row = 0;
   for (auto [label, edit, button] : {std::tuple{Label1, Edit1, Button1}, std::tuple{Label2, Edit2, Button4},
                                      std::tuple{Label3, Edit3, Button7}}) {
@@ -53,16 +49,7 @@ TForm4::TForm4() {
     layout->addWidget(button, row++, 1);
   }
   layout->setColumnStretch(0, 1);
-  layout->setRowStretch(row++, 1);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  buttons->addWidget(Button2);
-  buttons->addWidget(Button3);
-  layout->addLayout(buttons, row, 0, 1, 2);
-  layout->setSizeConstraint(QLayout::SetNoConstraint);
-  // 500 x 294 where the fonts allow; larger fonts make the dialog grow.
-  const QSize least = layout->minimumSize();
-  resize(std::max(500, least.width()), std::max(294, least.height()));
+  finishDialogGrid(this, layout, Button2, Button3, 500, 294);
 
   onClick(Button1, [this] { Button1Click(); });
   onClick(Button4, [this] { Button4Click(); });

@@ -5,7 +5,6 @@
 
 #include <QCheckBox>
 #include <QGridLayout>
-#include <algorithm>
 
 namespace quarnel {
 
@@ -47,10 +46,7 @@ TForm5::TForm5() {
   Label1->setBuddy(Edit1);
   Label2->setBuddy(Edit2);
 
-  auto* layout = new QGridLayout(this);
-  layout->setContentsMargins(12, 12, 12, 12);
-  layout->setHorizontalSpacing(8);
-  layout->setVerticalSpacing(6);
+  auto* layout = makeDialogGrid(this);
   layout->addWidget(Label6, 0, 0, 1, 4);
   auto* uvw = new QHBoxLayout;
   for (auto [label, edit] : {std::pair{Label3, Edit3}, std::pair{Label4, Edit4}, std::pair{Label5, Edit5}}) {
@@ -64,16 +60,7 @@ TForm5::TForm5() {
   layout->addWidget(Label2, 4, 0, 1, 4);
   layout->addWidget(Edit2, 5, 0, 1, 3);
   layout->addWidget(Button2, 5, 3);
-  layout->setRowStretch(6, 1);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  buttons->addWidget(Button3);
-  buttons->addWidget(Button4);
-  layout->addLayout(buttons, 7, 0, 1, 4);
-  layout->setSizeConstraint(QLayout::SetNoConstraint);
-  // 499 x 312 where the fonts allow; larger fonts make the dialog grow.
-  const QSize least = layout->minimumSize();
-  resize(std::max(499, least.width()), std::max(312, least.height()));
+  finishDialogGrid(this, layout, Button3, Button4, 499, 312);
 
   onClick(Button1, [this] { Button1Click(); });
   onClick(Button2, [this] { Button2Click(); });

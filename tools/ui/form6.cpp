@@ -5,7 +5,6 @@
 
 #include <QCheckBox>
 #include <QGridLayout>
-#include <algorithm>
 
 namespace quarnel {
 
@@ -23,24 +22,12 @@ TForm6::TForm6() {
   Button3 = makeButton(this, "Button3", QStringLiteral("Cancel"));
   Label1->setBuddy(Edit1);
 
-  auto* layout = new QGridLayout(this);
-  layout->setContentsMargins(12, 12, 12, 12);
-  layout->setHorizontalSpacing(8);
-  layout->setVerticalSpacing(6);
+  auto* layout = makeDialogGrid(this);
   layout->addWidget(Label1, 0, 0, 1, 2);
   layout->addWidget(Edit1, 1, 0);
   layout->addWidget(Button1, 1, 1);
   layout->setColumnStretch(0, 1);
-  layout->setRowStretch(2, 1);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  buttons->addWidget(Button2);
-  buttons->addWidget(Button3);
-  layout->addLayout(buttons, 3, 0, 1, 2);
-  layout->setSizeConstraint(QLayout::SetNoConstraint);
-  // 498 x 176 where the fonts allow; larger fonts make the dialog grow.
-  const QSize least = layout->minimumSize();
-  resize(std::max(498, least.width()), std::max(176, least.height()));
+  finishDialogGrid(this, layout, Button2, Button3, 498, 176);
 
   onClick(Button1, [this] { Button1Click(); });
   onClick(Button2, [this] { Button2Click(); });
