@@ -945,7 +945,9 @@ TEST_F(WalkedDocument, ARefinedPhaseValueOpensWithItsOwnBoxTicked) {
     }
     // And by name: the box beside the value's own edit.
     for (const ProfileValue& v : kProfileValues)
-      if ((read.*v.isRefined)()) EXPECT_TRUE((w.*v.box)->isChecked()) << v.what;
+      if ((read.*v.isRefined)()) {
+        EXPECT_TRUE((w.*v.box)->isChecked()) << v.what;
+      }
   }
   EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }
