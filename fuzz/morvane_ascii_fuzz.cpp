@@ -4,5 +4,6 @@
 #include "text_format_fuzz.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  return fuzzing::runTextFormat("ascii", data, size, morvane::ReadAscii, morvane::WriteAscii);
+  return fuzzing::runTextFormat("ascii", data, size, morvane::ReadAscii, morvane::WriteAscii,
+                                /*anglesAboveZero=*/true);
 }

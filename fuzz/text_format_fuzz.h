@@ -24,8 +24,11 @@ inline const QString& scratchFile(const char* name) {
   return path;
 }
 
+// `anglesAboveZero`: the reader passes over points at 0 degrees or below, so
+// only a scan whose written angles are all above 0 reads back whole.
 template <class Read, class Write>
-int runTextFormat(const char* name, const std::uint8_t* data, std::size_t size, Read read, Write write) {
+int runTextFormat(const char* name, const std::uint8_t* data, std::size_t size, Read read, Write write,
+                  bool anglesAboveZero = false) {
   using namespace morvane;
   const QString& path = scratchFile(name);
   {
@@ -52,7 +55,8 @@ int runTextFormat(const char* name, const std::uint8_t* data, std::size_t size, 
   // angles (headers keep the step to 6 or 7 decimals and the angles to what
   // their columns hold).
   const double last = scan.Start + (scan.Points - 1) * scan.Step;
-  const bool ordinary = scan.Step >= 0.002 && std::fabs(scan.Start) < 1000 && std::fabs(last) < 1000;
+  const bool ordinary = scan.Step >= 0.002 && std::fabs(scan.Start) < 1000 && std::fabs(last) < 1000 &&
+                        (!anglesAboveZero || scan.Start >= 0.01);
   TScan back;
   if (read(out, back) && ordinary && back.Points != scan.Points) std::abort();
   return 0;
