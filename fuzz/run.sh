@@ -9,7 +9,8 @@
 # -j  targets run at once (default 3)
 # -b  the libFuzzer build folder (default build-fuzz)
 # -m  afterwards, add to fuzz/corpus/<name>/ the inputs found that raise its
-#     coverage (libFuzzer's merge: only inputs with new features are kept)
+#     coverage (libFuzzer's merge counting edges only: the fewest inputs that
+#     reach every edge the run reached beyond the seed corpus)
 # Targets are named without "fuzz_" ("quarnel_icf_parse"); none means all.
 #
 # Each target grows its own corpus in <build-dir>/fuzz-runs/<name>/corpus
@@ -29,10 +30,12 @@ while getopts "t:j:b:m" opt; do
     j) jobs=$OPTARG ;;
     b) build=$(cd "$OPTARG" && pwd) ;;
     m) merge=1 ;;
-    *) sed -n '2,17p' "$0"; exit 2 ;;
+    *) awk 'NR > 1 && /^#/ { sub(/^# ?/, ""); print; next } NR > 1 { exit }' "$0"; exit 2 ;;
   esac
 done
 shift $((OPTIND - 1))
+# libFuzzer takes a time of 0 as no limit.
+[[ "$seconds" =~ ^[1-9][0-9]*$ ]] || { echo "-t needs a number of seconds above 0" >&2; exit 2; }
 
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
@@ -65,7 +68,7 @@ run_one() {
     local fresh="$dir/merged"
     rm -rf "$fresh"
     cp -r "$here/corpus/$name" "$fresh"
-    "$exe" -merge=1 "$fresh" "$dir/corpus" >"$dir/merge.log" 2>&1
+    "$exe" -merge=1 -use_counters=0 "$fresh" "$dir/corpus" >"$dir/merge.log" 2>&1
     local added=0 base
     for f in "$fresh"/*; do
       base=$(basename "$f")
@@ -115,7 +118,7 @@ for name in "${targets[@]}"; do
   printf '%-26s %8s %8s %8s %8s %6s  %s\n' "$name" "${cov0:-?}" "${cov:-?}" "${corp0:-?}" "${corp:-?}" \
     "$minutes" "$result"
   if [ "$merge" -eq 1 ] && [ -e "$dir/added" ]; then
-    echo "  $(cat "$dir/added") inputs added to fuzz/corpus/$name/"
+    echo "  $(cat "$dir/added") inputs added to fuzz/corpus/$name/ ($(grep -o '[0-9]* new coverage edges' "$dir/merge.log"))"
     rm -f "$dir/added"
   fi
 done
