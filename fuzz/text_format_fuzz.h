@@ -7,6 +7,8 @@
 #include "converter/core/scan.h"
 #include "converter/core/text_format_support.h"
 
+#include <QDir>
+#include <QFile>
 #include <QString>
 
 #include <cmath>
@@ -18,10 +20,27 @@
 
 namespace fuzzing {
 
+// The file that each input becomes, and the file its writer writes beside it,
+// in the temporary folder; both are removed when the process ends, so runs
+// leave nothing behind.
+class ScratchFile {
+public:
+  explicit ScratchFile(const char* name)
+      : path_(QDir::temp().filePath(
+            QString("morvane_fuzz_%1_%2").arg(name).arg(static_cast<long long>(getpid())))) {}
+  ~ScratchFile() {
+    QFile::remove(path_);
+    QFile::remove(path_ + ".out");
+  }
+  const QString& path() const { return path_; }
+
+private:
+  QString path_;
+};
+
 inline const QString& scratchFile(const char* name) {
-  static const QString path =
-      QString("/tmp/morvane_fuzz_%1_%2").arg(name).arg(static_cast<long long>(getpid()));
-  return path;
+  static const ScratchFile file(name);
+  return file.path();
 }
 
 // `anglesAboveZero`: the reader passes over points at 0 degrees or below, so
