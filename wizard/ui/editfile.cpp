@@ -137,12 +137,7 @@ TEditfile::TEditfile() {
   counts->addRow(label, isphase);
   layout->addLayout(counts);
   layout->addStretch(1);
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(butdefault);
-  buttons->addStretch(1);
-  buttons->addWidget(butnext);
-  buttons->addWidget(butcancel);
-  layout->addLayout(buttons);
+  layout->addLayout(wizard::stepButtonRow(butdefault, nullptr, butnext, butcancel));
 
   wizard::onClick(butnext, [this] { butnextClick(); });
   wizard::onClick(butdefault, [this] { butdefaultClick(); });

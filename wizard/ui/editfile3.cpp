@@ -149,13 +149,7 @@ TEditFile3::TEditFile3() {
   layout->addLayout(rangeRow, 1, 1);
   layout->addWidget(GroupBox2, 2, 0);
   layout->addWidget(GroupBox4, 2, 1);
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(butdefault);
-  buttons->addStretch(1);
-  buttons->addWidget(butprev);
-  buttons->addWidget(butnext);
-  buttons->addWidget(butcancel);
-  layout->addLayout(buttons, 3, 0, 1, 2);
+  layout->addLayout(wizard::stepButtonRow(butdefault, butprev, butnext, butcancel), 3, 0, 1, 2);
 
   wizard::onClick(butnext, [this] { butnextClick(); });
   wizard::onClick(butprev, [this] { butprevClick(); });

@@ -110,13 +110,7 @@ TEditFile5::TEditFile5() {
   butcancel = wizard::makeButton(this, "butcancel", QStringLiteral("Cancel"));
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(GroupBox1);
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(butdefault);
-  buttons->addStretch(1);
-  buttons->addWidget(butprev);
-  buttons->addWidget(butnext);
-  buttons->addWidget(butcancel);
-  layout->addLayout(buttons);
+  layout->addLayout(wizard::stepButtonRow(butdefault, butprev, butnext, butcancel));
 
   wizard::onClick(butnext, [this] { butnextClick(); });
   wizard::onClick(butdefault, [this] { butdefaultClick(); });

@@ -45,13 +45,9 @@ Tfatoms::Tfatoms() {
   std::size_t boxes = 0;
   const auto codeword = [&](const char* name, int r, int column, int limit) {
     QLineEdit* e = wizard::makeEdit(this, name, QString(), limit);
-    auto* box = new QCheckBox(this);
-    box->setObjectName(QStringLiteral("CheckBox%1").arg(boxes + 1));
-    checkBoxes[boxes++] = box;
-    auto* cell = new QHBoxLayout;
-    cell->addWidget(e, 1);
-    cell->addWidget(box);
-    layout->addLayout(cell, r, column);
+    const wizard::CodewordCell cell = wizard::codewordCell(this, e, boxes + 1);
+    checkBoxes[boxes++] = cell.box;
+    layout->addLayout(cell.layout, r, column);
     return e;
   };
   caption("Label5", QStringLiteral("Identification characters for atom:"));

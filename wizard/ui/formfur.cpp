@@ -32,13 +32,9 @@ Tformfur::Tformfur() {
                             const QString& text = QString()) {
     if (labelName) layout->addWidget(wizard::makeLabel(this, labelName, caption), row, column);
     QLineEdit* e = wizard::makeEdit(this, name, text, 8);
-    auto* box = new QCheckBox(this);
-    box->setObjectName(QStringLiteral("CheckBox%1").arg(boxes + 1));
-    checkBoxes[boxes++] = box;
-    auto* cell = new QHBoxLayout;
-    cell->addWidget(e, 1);
-    cell->addWidget(box);
-    layout->addLayout(cell, row, column + 1);
+    const wizard::CodewordCell cell = wizard::codewordCell(this, e, boxes + 1);
+    checkBoxes[boxes++] = cell.box;
+    layout->addLayout(cell.layout, row, column + 1);
     return e;
   };
 

@@ -34,13 +34,9 @@ Tformfur2::Tformfur2() {
   // A codeword input with its box beside it.
   const auto codeword = [&](const char* name, int row, int column) {
     QLineEdit* e = wizard::makeEdit(this, name, none, 8);
-    auto* box = new QCheckBox(this);
-    box->setObjectName(QStringLiteral("CheckBox%1").arg(boxes + 1));
-    checkBoxes[boxes++] = box;
-    auto* cell = new QHBoxLayout;
-    cell->addWidget(e, 1);
-    cell->addWidget(box);
-    layout->addLayout(cell, row, column);
+    const wizard::CodewordCell cell = wizard::codewordCell(this, e, boxes + 1);
+    checkBoxes[boxes++] = cell.box;
+    layout->addLayout(cell.layout, row, column);
     return e;
   };
 

@@ -141,13 +141,7 @@ StepTwoWindow::StepTwoWindow(bool dialect9807) : dialect9807_(dialect9807) {
   lower->addWidget(waves, 0, Qt::AlignTop);
   lower->addLayout(values, 1);
   layout->addLayout(lower);
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(butdefault);
-  buttons->addStretch(1);
-  buttons->addWidget(butprev);
-  buttons->addWidget(butnext);
-  buttons->addWidget(butcancel);
-  layout->addLayout(buttons);
+  layout->addLayout(wizard::stepButtonRow(butdefault, butprev, butnext, butcancel));
 
   wizard::onClick(butnext, [this] { butnextClick(); });
   wizard::onClick(butprev, [this] { butprevClick(); });

@@ -4,6 +4,11 @@
 // the wizard has always called them by.
 #include "platform/ui/named_controls.h"
 
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+
 namespace quarnel::wizard {
 
 using platform::fitWidth;
@@ -11,5 +16,33 @@ using platform::makeButton;
 using platform::makeEdit;
 using platform::makeLabel;
 using platform::onClick;
+
+// The row of buttons under a step window: Defaults at the left; Previous
+// (when the step has one), Next and Cancel at the right.
+inline QHBoxLayout* stepButtonRow(QPushButton* defaults, QPushButton* previous, QPushButton* next,
+                                  QPushButton* cancel) {
+  auto* row = new QHBoxLayout;
+  row->addWidget(defaults);
+  row->addStretch(1);
+  if (previous) row->addWidget(previous);
+  row->addWidget(next);
+  row->addWidget(cancel);
+  return row;
+}
+
+// A codeword edit with the check box that stands at its right, the box named
+// "CheckBox" and its number.
+struct CodewordCell {
+  QHBoxLayout* layout;
+  QCheckBox* box;
+};
+inline CodewordCell codewordCell(QWidget* parent, QLineEdit* edit, std::size_t number) {
+  auto* box = new QCheckBox(parent);
+  box->setObjectName(QStringLiteral("CheckBox%1").arg(number));
+  auto* cell = new QHBoxLayout;
+  cell->addWidget(edit, 1);
+  cell->addWidget(box);
+  return {cell, box};
+}
 
 } // namespace quarnel::wizard
