@@ -1,10 +1,8 @@
 #include "converter/core/file_io.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <QSaveFile>
 #include <QScopeGuard>
 
 #include <algorithm>
@@ -23,39 +21,10 @@ namespace {
   throw FileError(std::string(what) + ": " + fileName.toLocal8Bit().toStdString());
 }
 
-[[noreturn]] void failFrom(const QFileDevice& file, const QString& fileName, bool writing) {
-  switch (file.error()) {
-    case QFileDevice::PermissionsError:
-      fail("File access denied", fileName);
-    case QFileDevice::ResourceError:
-      fail(writing ? "Disk full" : "I/O error", fileName);
-    case QFileDevice::OpenError:
-      if (!writing && !QFileInfo::exists(fileName)) fail("File not found", fileName);
-      if (writing && !QFileInfo(fileName).absoluteDir().exists()) fail("Path not found", fileName);
-      if (QFileInfo(fileName).isDir()) fail("File access denied", fileName);
-      fail("I/O error", fileName);
-    default:
-      fail("I/O error", fileName);
-  }
-}
-
-// The message of a failed system call on a file, as the batch shows it.
+// The error of a failed system call on the file, from the system's reason.
 [[noreturn]] void failErrno(int err, const QString& fileName) {
-  switch (err) {
-    case ENOSPC:
-    case EDQUOT:
-      fail("Disk full", fileName);
-    case EACCES:
-    case EPERM:
-    case EROFS:
-    case EISDIR:
-      fail("File access denied", fileName);
-    case ENOENT:
-    case ENOTDIR:
-      fail("Path not found", fileName);
-    default:
-      fail(("I/O error " + std::to_string(err)).c_str(), fileName);
-  }
+  const bool folderExists = err != ENOENT || QFileInfo(QFileInfo(fileName).absolutePath()).isDir();
+  fail(fileErrorText(err, folderExists).c_str(), fileName);
 }
 
 // 0, or the error of the write.
@@ -91,21 +60,52 @@ constexpr std::size_t kMostPending = 256;
 
 } // namespace
 
+std::string fileErrorText(int err, bool folderExists) {
+  switch (err) {
+    case ENOENT:
+      return folderExists ? "File not found" : "Path not found";
+    case ENOTDIR: // a part of the path is a file
+      return "Path not found";
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case EISDIR:
+      return "File access denied";
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG: // beyond the largest file the system or the process may write
+      return "Disk full";
+    default:
+      return "I/O error " + std::to_string(err);
+  }
+}
+
 std::string readWholeFile(const QString& fileName) {
-  if (!QFileInfo::exists(fileName)) fail("File not found", fileName);
-  QFile file(fileName);
-  if (!file.open(QIODevice::ReadOnly)) failFrom(file, fileName, false);
-  const QByteArray bytes = file.readAll();
-  if (file.error() != QFileDevice::NoError) failFrom(file, fileName, false);
-  return bytes.toStdString();
+  const int fd = ::open(QFile::encodeName(fileName).constData(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) failErrno(errno, fileName);
+  const auto closeFile = qScopeGuard([fd] { ::close(fd); });
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) failErrno(errno, fileName);
+  // A folder opens for reading, but it is no data file.
+  if (S_ISDIR(st.st_mode)) failErrno(EISDIR, fileName);
+  std::string bytes;
+  if (S_ISREG(st.st_mode)) bytes.reserve(static_cast<std::size_t>(st.st_size));
+  char buffer[65536];
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      failErrno(errno, fileName);
+    }
+    if (n == 0) return bytes;
+    bytes.append(buffer, static_cast<std::size_t>(n));
+  }
 }
 
 void writeWholeFile(const QString& fileName, std::string_view bytes) {
-  QSaveFile file(fileName);
-  if (!file.open(QIODevice::WriteOnly)) failFrom(file, fileName, true);
-  const qint64 size = static_cast<qint64>(bytes.size());
-  if (file.write(bytes.data(), size) != size) failFrom(file, fileName, true);
-  if (!file.commit()) failFrom(file, fileName, true);
+  OutputFiles file;
+  file.write(fileName, bytes);
+  file.flush();
 }
 
 } // namespace morvane
@@ -125,8 +125,8 @@ void OutputFiles::write(const QString& fileName, std::string_view bytes, const Q
   const std::string name = QFile::encodeName(info.fileName()).toStdString();
   struct stat existing {};
   const bool replaces = ::stat(target.c_str(), &existing) == 0;
-  if (replaces && (S_ISDIR(existing.st_mode) || ::access(target.c_str(), W_OK) != 0))
-    fail("File access denied", fileName);
+  if (replaces && S_ISDIR(existing.st_mode)) failErrno(EISDIR, fileName);
+  if (replaces && ::access(target.c_str(), W_OK) != 0) failErrno(errno, fileName);
 
   int fd = -1;
   std::string temp; // the hidden name the file has while it is not in place

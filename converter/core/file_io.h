@@ -1,7 +1,7 @@
 #pragma once
 // Whole-file reads and writes of the converter's data files, with the error
 // messages the batch loop shows ("File not found", "File access denied",
-// "Disk full", "I/O error"), each followed by the file's name.
+// "Disk full", "I/O error 5"), each followed by the file's name.
 
 #include <QString>
 
@@ -19,11 +19,20 @@ public:
   using std::runtime_error::runtime_error;
 };
 
+// What the batch tells of a file that the system could not open, read,
+// create or write, by the system's reason `err` (an errno value), without the
+// file's name: "File not found" when the file is missing from a folder that
+// is there (`folderExists`), "Path not found" when its folder is missing,
+// "File access denied" when permission is refused or the name is a folder,
+// "Disk full" when the file system takes no more, and "I/O error" with the
+// reason's number for any other reason.
+std::string fileErrorText(int err, bool folderExists);
+
 // The file's bytes. Throws FileError.
 std::string readWholeFile(const QString& fileName);
 
-// Creates (or replaces) the file with the bytes. The file is replaced whole
-// or not at all, and is on the disk when the call returns. Throws FileError.
+// Creates (or replaces) the file with the bytes, as OutputFiles::write does,
+// and returns when it is on the disk. Throws FileError.
 void writeWholeFile(const QString& fileName, std::string_view bytes);
 
 // The output files of a batch: each is written whole or not at all, without

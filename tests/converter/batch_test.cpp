@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
 #include <optional>
 #include <stdexcept>
@@ -579,4 +580,30 @@ TEST(BatchOnDisk, OutputFolderMissing) {
     EXPECT_EQ(std::string(e.what()), "Path not found: " + b.dir.filePath("gone/a.int").toStdString());
   }
   EXPECT_FALSE(QFileInfo::exists(b.dir.filePath("gone")));
+}
+
+// Every reason the system gives for a file it cannot open, read, create or
+// write, as the batch words it.
+TEST(FileErrorText, EveryReason) {
+  struct Case {
+    int err;
+    bool folderExists;
+    const char* text;
+  };
+  const Case cases[] = {
+      {ENOENT, true, "File not found"},
+      {ENOENT, false, "Path not found"},
+      {ENOTDIR, true, "Path not found"},
+      {EACCES, true, "File access denied"},
+      {EPERM, true, "File access denied"},
+      {EROFS, true, "File access denied"},
+      {EISDIR, true, "File access denied"},
+      {ENOSPC, true, "Disk full"},
+      {EDQUOT, true, "Disk full"},
+      {EFBIG, true, "Disk full"},
+      {EIO, true, "I/O error 5"},
+      {ENAMETOOLONG, true, "I/O error 36"},
+      {ELOOP, false, "I/O error 40"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(fileErrorText(c.err, c.folderExists), c.text) << c.err;
 }
