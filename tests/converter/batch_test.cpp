@@ -18,11 +18,17 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 
+#include <grp.h>
+#include <pwd.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace morvane;
 
@@ -606,4 +612,207 @@ TEST(FileErrorText, EveryReason) {
       {ELOOP, false, "I/O error 40"},
   };
   for (const Case& c : cases) EXPECT_EQ(fileErrorText(c.err, c.folderExists), c.text) << c.err;
+}
+
+namespace {
+
+// A fault of a batch of one input file: the batch's input, and the file the
+// error names.
+struct OpenFault {
+  QString input;
+  QString named;
+};
+
+// The text of the error that ends the batch, or "no error".
+std::string errorOf(DiskBatch& b, const QStringList& files) {
+  try {
+    b.run(files);
+    return "no error";
+  } catch (const std::exception& e) {
+    return e.what();
+  }
+}
+
+// Runs `body` as a user whom file permissions bind and gives its text: in
+// this process when the tests run without root rights, else in a child
+// process that gives them up for the user "nobody". Empty when they cannot
+// be given up.
+std::optional<std::string> asOrdinaryUser(const std::function<std::string()>& body) {
+  if (::geteuid() != 0) return body();
+  const passwd* nobody = ::getpwnam("nobody");
+  if (nobody == nullptr) return std::nullopt;
+  const uid_t uid = nobody->pw_uid;
+  const gid_t gid = nobody->pw_gid;
+  int fds[2];
+  if (::pipe(fds) != 0) return std::nullopt;
+  std::fflush(nullptr);
+  const pid_t child = ::fork();
+  if (child < 0) {
+    ::close(fds[0]);
+    ::close(fds[1]);
+    return std::nullopt;
+  }
+  if (child == 0) {
+    ::close(fds[0]);
+    if (::setgroups(0, nullptr) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0 || ::geteuid() == 0) ::_exit(3);
+    std::string text;
+    try {
+      text = body();
+    } catch (const std::exception& e) {
+      text = std::string("escaped: ") + e.what();
+    }
+    for (std::size_t done = 0; done < text.size();) {
+      const ssize_t n = ::write(fds[1], text.data() + done, text.size() - done);
+      if (n <= 0) ::_exit(4);
+      done += static_cast<std::size_t>(n);
+    }
+    ::_exit(0); // nothing of the parent's (its temporary folders) is undone here
+  }
+  ::close(fds[1]);
+  std::string text;
+  char buffer[512];
+  for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) != 0;) {
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) break;
+    text.append(buffer, static_cast<std::size_t>(n));
+  }
+  ::close(fds[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  if (WIFEXITED(status) && WEXITSTATUS(status) == 3) return std::nullopt;
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return "child ended with status " + std::to_string(status);
+  return text;
+}
+
+} // namespace
+
+// An input that cannot be read or an output that cannot be made ends the
+// batch with the system's reason and the file's name, for any user (a
+// missing output folder: OutputFolderMissing).
+TEST(BatchOnDisk, OpenErrorsTellTheReason) {
+  struct Case {
+    const char* what;
+    std::function<OpenFault(DiskBatch&)> arrange;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"input missing",
+       [](DiskBatch& b) {
+         const QString gone = b.dir.filePath("in/gone.dat");
+         return OpenFault{gone, gone};
+       },
+       "File not found"},
+      {"folder of the input missing",
+       [](DiskBatch& b) {
+         const QString gone = b.dir.filePath("gone/a.dat");
+         return OpenFault{gone, gone};
+       },
+       "Path not found"},
+      {"a file where the input's folder should be",
+       [](DiskBatch& b) {
+         const QString below = b.input("a", 10) + "/b.dat";
+         return OpenFault{below, below};
+       },
+       "Path not found"},
+      {"input is a folder",
+       [](DiskBatch& b) {
+         const QString folder = b.dir.filePath("in");
+         return OpenFault{folder, folder};
+       },
+       "File access denied"},
+      {"input is a link that leads back to itself",
+       [](DiskBatch& b) {
+         const QString loop = b.dir.filePath("in/loop.dat");
+         ::symlink("loop.dat", QFile::encodeName(loop).constData());
+         return OpenFault{loop, loop};
+       },
+       "I/O error 40"},
+      {"output name is a folder",
+       [](DiskBatch& b) {
+         b.settings.uniqueFile = false;
+         QDir(b.dir.path()).mkpath("out/a.int");
+         return OpenFault{b.input("a", 10), b.dir.filePath("out/a.int")};
+       },
+       "File access denied"},
+      {"output larger than the process may write",
+       [](DiskBatch& b) {
+         b.sizeLimit = 16384;
+         return OpenFault{b.input("a", 4000), b.dir.filePath("out/a.int")};
+       },
+       "Disk full"},
+      {"output name longer than the file system takes",
+       [](DiskBatch& b) {
+         b.settings.extension = ".toolong";
+         const QString input = b.input(QString(251, QLatin1Char('a')), 10);
+         return OpenFault{input, b.dir.filePath("out/" + QString(251, QLatin1Char('a')) + ".toolong")};
+       },
+       "I/O error 36"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    DiskBatch b(true);
+    const OpenFault fault = c.arrange(b);
+    const QStringList before = b.outputs();
+    EXPECT_EQ(errorOf(b, {fault.input}), std::string(c.reason) + ": " + fault.named.toStdString());
+    EXPECT_EQ(b.outputs(), before); // no piece of an output either
+  }
+}
+
+// Files whose permissions refuse the user: an input the user may not read,
+// an output folder or an existing output the user may not write. Run as a
+// user whom permissions bind; under root, in a child process without root
+// rights.
+TEST(BatchOnDisk, PermissionRefusedIsFileAccessDenied) {
+  struct Case {
+    const char* what;
+    std::function<OpenFault(DiskBatch&)> arrange;
+  };
+  const Case cases[] = {
+      {"input the user may not read",
+       [](DiskBatch& b) {
+         const QString input = b.input("a", 10);
+         QFile::setPermissions(input, {});
+         return OpenFault{input, input};
+       }},
+      {"output folder the user may not write",
+       [](DiskBatch& b) {
+         QFile::setPermissions(b.settings.outputDir, QFileDevice::ReadOwner | QFileDevice::ExeOwner |
+                                                         QFileDevice::ReadOther | QFileDevice::ExeOther);
+         return OpenFault{b.input("a", 10), b.dir.filePath("out/a.int")};
+       }},
+      {"existing output the user may not write",
+       [](DiskBatch& b) {
+         b.settings.uniqueFile = false;
+         const QString old = b.dir.filePath("out/a.int");
+         QFile f(old);
+         f.open(QIODevice::WriteOnly);
+         f.write("old");
+         f.close();
+         f.setPermissions(QFileDevice::ReadOwner | QFileDevice::ReadOther);
+         return OpenFault{b.input("a", 10), old};
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    DiskBatch b(true);
+    // A user other than the folder's owner must reach the files.
+    QFile::setPermissions(b.dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                            QFileDevice::ReadOther | QFileDevice::ExeOther);
+    const OpenFault fault = c.arrange(b);
+    const std::optional<std::string> error = asOrdinaryUser([&] { return errorOf(b, {fault.input}); });
+    if (!error) GTEST_SKIP() << "runs as root and cannot give up root rights, which read and write any file";
+    EXPECT_EQ(*error, "File access denied: " + fault.named.toStdString());
+  }
+}
+
+// A file that the system lets no user read, root included: refused however
+// the tests run.
+TEST(BatchOnDisk, InputNoUserMayRead) {
+  const QString writeOnly = QStringLiteral("/proc/sys/vm/drop_caches");
+  struct stat st {};
+  if (::stat(QFile::encodeName(writeOnly).constData(), &st) != 0 || (st.st_mode & 0444) != 0)
+    GTEST_SKIP() << "no write-only kernel setting " << writeOnly.toStdString() << " here";
+  DiskBatch b(true);
+  EXPECT_EQ(errorOf(b, {writeOnly}), "File access denied: " + writeOnly.toStdString());
+  EXPECT_TRUE(b.outputs().isEmpty());
 }
