@@ -99,6 +99,9 @@ public:
   // Stores every pending edit of the two pages and resets the caption; also
   // the last step of every new refined parameter.
   void CommitEdits();
+  // Stores what is typed on the pages into the model before the document is
+  // composed for a file or an outside program, keeping the caption as it is.
+  void StoreTypedEdits();
 
   // Refreshes every parameter-number label from the codeword table.
   void UpdateCodewordLabels();

@@ -100,13 +100,17 @@ void Tformdata::saveMemo(const QString& path) const {
     throw EditorError(QStringLiteral("Cannot create file ") + path);
 }
 
-void Tformdata::composeForSaving() {
+void Tformdata::StoreTypedEdits() {
   // What the user typed on pages "Phases" and "Phase parameters" since the
-  // last commit belongs in the file. Storing it is no commit of the caption's:
-  // the caption stays as the File menu's own steps set it.
+  // last commit belongs in what is written. Storing it is no commit of the
+  // caption's: the caption stays as the File menu and the runs set it.
   const QString caption = windowTitle();
   CommitEdits();
   setWindowTitle(caption);
+}
+
+void Tformdata::composeForSaving() {
+  StoreTypedEdits();
   WriteICF();
 }
 

@@ -330,6 +330,26 @@ TEST_F(CifWindow, ViewerStartsOnTempCifOfTheChosenPhase) {
                                      "temp.cif"}));
 }
 
+TEST_F(CifWindow, ViewerShowsThePhaseAsTypedOnThePages) {
+  importFile(dataPath(QStringLiteral("cif/perovskite.cif")));
+  ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+  // Typed on page "Phases" for the shown atom CA2 and its phase, stored by
+  // no page change.
+  window->paginas->setCurrentWidget(window->TabSheet4);
+  type(window->phsnm, QStringLiteral("Typed name"));
+  type(window->x, QStringLiteral("0.1234"));
+  const QString caption = window->windowTitle();
+  prepareViewer();
+  answerChooser(0, true);
+  window->Interface1->trigger();
+  ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+  EXPECT_EQ(shownChoices, QStringList{"Typed name"});
+  const QByteArray cif = bytesOf(work + QStringLiteral("/temp.cif"));
+  EXPECT_TRUE(cif.contains("\nCA2 CA 1 ? 0.1234 ")) << cif.toStdString();
+  EXPECT_EQ(cif, PhaseCifText(&theAmostra.fases[0]));
+  EXPECT_EQ(window->windowTitle(), caption);
+}
+
 TEST_F(CifWindow, CancelWritesNothingAndNoPhaseWritesOnlyTheHeading) {
   prepareViewer();
   answerChooser(-1, false);

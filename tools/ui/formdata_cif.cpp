@@ -83,6 +83,8 @@ void Tformdata::Button24Click() {
 }
 
 void Tformdata::Interface1Click() {
+  // The viewer shows the phases as typed on the pages, as a save would write them.
+  StoreTypedEdits();
   {
     const QSignalBlocker block(Form12->ComboBox1);
     Form12->ComboBox1->clear();
