@@ -182,15 +182,23 @@ TEST_F(PlotWindowInUse, FromTheLastDataDrawsThePlotFileOfTheCurrentFolder) {
   EXPECT_EQ(lower().pixel(5, 113), qRgb(255, 255, 255));
   EXPECT_GT(countPixels(lower(), qRgb(255, 0, 0)), 0);
 
-  // Showing the window again while it is visible does nothing: no new reading.
-  writePlotFile("no plot here");
-  showFromTheLastData();
-  EXPECT_EQ(plot->Label5->text(), "Nine phases for the marks");
-  // Closing and showing again reads the file anew.
-  plot->close();
+  // Again while the window is open (a zoom window set): the plot file as it
+  // is now, the whole pattern.
+  release(0);
+  release(469);
+  ASSERT_EQ(plot->twoThetaTicks[8]->text(), "27.50");
   usePlotFile(fixturePath("touching_fields.plotinfo"));
   showFromTheLastData();
+  EXPECT_TRUE(plot->isVisible());
   EXPECT_EQ(plot->Label5->text(), "Touching fields, fewer points than announced");
+  // Closed and shown again: read anew as well.
+  plot->close();
+  usePlotFile(fixturePath("nine_phases.plotinfo"));
+  showFromTheLastData();
+  EXPECT_EQ(plot->Label5->text(), "Nine phases for the marks");
+  EXPECT_EQ(plot->twoThetaTicks[8]->text(), "35.00");
+  usePlotFile(fixturePath("touching_fields.plotinfo"));
+  showFromTheLastData();
   EXPECT_EQ(plot->Label1->text(), "12345678");
 }
 
@@ -387,14 +395,13 @@ TEST_F(PlotWindowInUse, FromTheFileDrawsThePlotFileBesideTheChosenFile) {
   ASSERT_TRUE(plot->isVisible());
   EXPECT_EQ(plot->Label5->text(), "Nine phases for the marks");
 
-  // Again while the window is visible: the folder changes, the window keeps
-  // its plot until "Replot".
+  // Again while the window is open: the folder changes and the window draws
+  // the plot file there.
   usePlotFile(fixturePath("touching_fields.plotinfo"));
   answers = {tmp.filePath(QStringLiteral("x"))};
   main->FromtheFile1->trigger();
   EXPECT_EQ(QDir::currentPath(), QDir(tmp.path()).canonicalPath());
-  EXPECT_EQ(plot->Label5->text(), "Nine phases for the marks");
-  plot->Button1->click();
+  EXPECT_TRUE(plot->isVisible());
   EXPECT_EQ(plot->Label5->text(), "Touching fields, fewer points than announced");
 }
 

@@ -36,7 +36,7 @@ void TForm10::Button1Click() { dialogs::takeFileToRead(this, QString(), Edit1, f
 
 void TForm10::Button2Click() {
   accept();
-  Form8->show();
+  Form8->showCurrentPlot();
 }
 
 void TForm10::Button3Click() { reject(); }

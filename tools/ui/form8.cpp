@@ -210,6 +210,17 @@ void TForm8::redesenha2() {
   desenhagrafico();
 }
 
+void TForm8::showCurrentPlot() {
+  if (!isVisible()) {
+    show(); // drawn by the show
+    return;
+  }
+  setWindowState(windowState() & ~Qt::WindowMinimized);
+  redesenha2();
+  raise();
+  activateWindow();
+}
+
 void TForm8::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   // Shown by the program, not restored by the window system.

@@ -37,6 +37,9 @@ public:
   void layoutImages();
   void redesenha1(); // layout, then redraw (size changed; the zoom window stays)
   void redesenha2(); // layout, zoom window cleared, redraw (window shown)
+  // Shows the window drawing the plot file as it is now: a window already
+  // open is redrawn as if shown anew and brought to the front.
+  void showCurrentPlot();
   // Reads "plotinfo" and draws it. When the file cannot be opened nothing in
   // the window changes; a file that cannot be drawn leaves both images bare
   // and says why in the title label.

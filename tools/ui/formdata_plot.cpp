@@ -10,7 +10,7 @@
 
 namespace quarnel {
 
-void Tformdata::Fromthelastdata1Click() { Form8->show(); }
+void Tformdata::Fromthelastdata1Click() { Form8->showCurrentPlot(); }
 
 void Tformdata::FromtheFile1Click() { platform::runModal(*Form10); }
 
