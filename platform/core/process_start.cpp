@@ -61,6 +61,9 @@ ProgramLaunch planLaunch(const QString& programFile, const QStringList& argument
     }
     plan.program = wine;
     plan.arguments = QStringList{file} + arguments;
+    plan.environment = QProcessEnvironment::systemEnvironment();
+    if (!plan.environment.contains(QStringLiteral("WINEDEBUG")))
+      plan.environment.insert(QStringLiteral("WINEDEBUG"), QStringLiteral("-all"));
     return plan;
   }
   if (!info.isExecutable()) {
@@ -82,6 +85,7 @@ QString startDetached(const QString& programFile, const QStringList& arguments,
   process.setProgram(plan.program);
   process.setArguments(plan.arguments);
   process.setWorkingDirectory(workingFolder);
+  if (!plan.environment.isEmpty()) process.setProcessEnvironment(plan.environment);
   if (!process.startDetached())
     return QStringLiteral("The program %1 could not be started: %2")
         .arg(quoted(programFile), process.errorString());
@@ -129,7 +133,10 @@ QString WaitedProgram::start(const QString& programFile, const QStringList& argu
   d_->process.setProgram(plan.program);
   d_->process.setArguments(plan.arguments);
   d_->process.setWorkingDirectory(workingFolder);
-  d_->process.setProcessChannelMode(d_->sink ? QProcess::ForwardedErrorChannel
+  d_->process.setProcessEnvironment(plan.environment.isEmpty()
+                                        ? QProcessEnvironment::systemEnvironment()
+                                        : plan.environment);
+  d_->process.setProcessChannelMode(d_->sink ? QProcess::MergedChannels
                                              : QProcess::ForwardedChannels);
   // No input: a program that asks for some reads the end of it and goes on.
   d_->process.start(QIODevice::ReadOnly);

@@ -7,7 +7,10 @@
 // runs through `wine` when wine is found in PATH. Any other file runs itself
 // and must be executable. A program given without a folder is looked up in
 // PATH. Every refusal is a message that names the program as it was given.
+// Wine's own diagnostics are switched off (WINEDEBUG=-all) unless the user
+// has set WINEDEBUG: they would otherwise mix into the program's messages.
 #include <QByteArray>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -20,6 +23,8 @@ struct ProgramLaunch {
   QString program;       // the file that is started (the program itself, or wine)
   QStringList arguments; // its arguments (for wine: the program file first)
   QString problem;       // why it cannot be started; empty when it can
+  // The environment to start it with; empty: this program's own.
+  QProcessEnvironment environment;
 };
 
 // Decides how `programFile` is run; looks at the file but starts nothing.
@@ -32,9 +37,10 @@ QString startDetached(const QString& programFile, const QStringList& arguments,
 
 // A program the caller waits for on its own thread while the event loop goes
 // on (windows stay painted and take input): wait() runs a local event loop
-// until the program ends or stop() is called. Standard output is handed to
-// the sink piece by piece as it arrives; without a sink it goes to this
-// program's own standard output. Standard error always goes there.
+// until the program ends or stop() is called. With a sink, standard output
+// and standard error are handed to it together, piece by piece as they
+// arrive, in the order the program wrote them (one pipe, as a console shows
+// them); without a sink both go to this program's own.
 class WaitedProgram {
 public:
   enum class End {

@@ -33,13 +33,14 @@ protected:
     ASSERT_TRUE(tmp.isValid());
     savedPath_ = qgetenv("PATH");
     for (const char* name : {"QM_FAKE_RECORD", "QM_FAKE_GO", "QM_FAKE_EXIT", "QM_FAKE_CRASH",
-                             "QM_FAKE_WINE_RECORD"})
+                             "QM_FAKE_ERROR", "QM_FAKE_WINE_RECORD", "QM_FAKE_WINE_DEBUG"})
       qunsetenv(name);
     record = path("record.txt");
     qputenv("QM_FAKE_RECORD", QFile::encodeName(record));
   }
   void TearDown() override {
     qputenv("PATH", savedPath_);
+    qunsetenv("QM_FAKE_ERROR");
   }
 
   QString path(const QString& relative) const { return tmp.filePath(relative); }
@@ -157,13 +158,15 @@ TEST_F(Launcher, ArgumentsAndWorkingFolderArriveWholeAndOutputIsHandedOver) {
   const QStringList args{QStringLiteral("/data/with blank.dat"), QStringLiteral("it's \"quoted\".in"),
                          QString(), QStringLiteral("a;b|c$HOME`x`"), QStringLiteral("plotinfo")};
   qputenv("QM_FAKE_EXIT", "3");
+  // Written on the error output between two lines of the standard output.
+  qputenv("QM_FAKE_ERROR", "cannot go on: bad input\n");
   WaitedProgram run;
   QByteArray output;
   ASSERT_EQ(run.start(program, args, work, [&](const QByteArray& b) { output += b; }), QString());
   EXPECT_EQ(run.wait(), WaitedProgram::End::Finished);
   EXPECT_EQ(run.exitCode(), 3);
   EXPECT_FALSE(run.running());
-  EXPECT_EQ(output, QByteArray("first line\nsecond line\r\nno end"));
+  EXPECT_EQ(output, QByteArray("first line\ncannot go on: bad input\nsecond line\r\nno end"));
   EXPECT_EQ(linesOf(record), QStringList{canonical(work)} + args);
 }
 
@@ -247,18 +250,36 @@ TEST_F(Launcher, AWindowsProgramRunsThroughWineWithItsArguments) {
   qputenv("PATH", QFile::encodeName(path(QStringLiteral("bin"))) + ':' + qgetenv("PATH"));
   const QString wineRecord = path(QStringLiteral("wine-record.txt"));
   qputenv("QM_FAKE_WINE_RECORD", QFile::encodeName(wineRecord));
+  const QString wineDebug = path(QStringLiteral("winedebug.txt"));
+  qputenv("QM_FAKE_WINE_DEBUG", QFile::encodeName(wineDebug));
   const QString work = path(QStringLiteral("plot files"));
   ASSERT_TRUE(QDir().mkpath(work));
+  const QByteArray savedDebug = qgetenv("WINEDEBUG");
+  const bool hadDebug = qEnvironmentVariableIsSet("WINEDEBUG");
 
-  WaitedProgram run;
-  QByteArray output;
-  ASSERT_EQ(run.start(windows, {QStringLiteral("plotinfo"), QStringLiteral("pltinfo.bin")}, work,
-                      [&](const QByteArray& b) { output += b; }),
-            QString());
-  EXPECT_EQ(run.wait(), WaitedProgram::End::Finished);
-  EXPECT_EQ(output, QByteArray("wine ran\n"));
-  EXPECT_EQ(linesOf(wineRecord),
-            (QStringList{canonical(work), windows, QStringLiteral("plotinfo"), QStringLiteral("pltinfo.bin")}));
+  // Wine's own diagnostics are off unless the user asked for some.
+  struct Case {
+    const char* userSetting; // nullptr: WINEDEBUG unset
+    const char* wineGets;
+  };
+  for (const Case& c : {Case{nullptr, "-all"}, Case{"+relay", "+relay"}}) {
+    SCOPED_TRACE(c.wineGets);
+    if (c.userSetting) qputenv("WINEDEBUG", c.userSetting);
+    else qunsetenv("WINEDEBUG");
+    QFile::remove(wineRecord);
+    WaitedProgram run;
+    QByteArray output;
+    ASSERT_EQ(run.start(windows, {QStringLiteral("plotinfo"), QStringLiteral("pltinfo.bin")}, work,
+                        [&](const QByteArray& b) { output += b; }),
+              QString());
+    EXPECT_EQ(run.wait(), WaitedProgram::End::Finished);
+    EXPECT_EQ(output, QByteArray("wine ran\n"));
+    EXPECT_EQ(linesOf(wineRecord),
+              (QStringList{canonical(work), windows, QStringLiteral("plotinfo"), QStringLiteral("pltinfo.bin")}));
+    EXPECT_EQ(linesOf(wineDebug), QStringList{QString::fromLatin1(c.wineGets)});
+  }
+  if (hadDebug) qputenv("WINEDEBUG", savedDebug);
+  else qunsetenv("WINEDEBUG");
 }
 
 TEST_F(Launcher, ADetachedStartReturnsAtOnceAndTheProgramGetsItsArguments) {
