@@ -20,6 +20,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTimer>
 #include <functional>
 
 namespace {
@@ -50,8 +51,9 @@ void saveShot(QWidget* w, const char* name) {
 }
 
 const char* const kFakeVariables[] = {
-    "QM_FAKE_TARQ_RECORD", "QM_FAKE_TARQ_RECEIVED", "QM_FAKE_TARQ_GO", "QM_FAKE_TARQ_REWRITE",
-    "QM_FAKE_TARQ_SCREEN", "QM_FAKE_TARQ_CRASH",  "QM_FAKE_RECORD",  "QM_FAKE_WINE_RECORD"};
+    "QM_FAKE_TARQ_RECORD", "QM_FAKE_TARQ_RECEIVED", "QM_FAKE_TARQ_GO",    "QM_FAKE_TARQ_REWRITE",
+    "QM_FAKE_TARQ_SCREEN", "QM_FAKE_TARQ_CRASH",    "QM_FAKE_TARQ_ERROR", "QM_FAKE_TARQ_EXIT",
+    "QM_FAKE_TARQ_QUIET",  "QM_FAKE_RECORD",        "QM_FAKE_GO",         "QM_FAKE_WINE_RECORD"};
 
 class EngineRunWindow : public DocumentTest {
 protected:
@@ -249,6 +251,8 @@ TEST_F(EngineRunWindow, InterfaceRunWritesTheNextIcfAndReadsItBackAfterTheEngine
 TEST_F(EngineRunWindow, NextRunsAdvanceTheNameAndShowTheScreenFileThisRunWrote) {
   openCopy(QStringLiteral("points_regions.in"), QStringLiteral("x_y.in"));
   const QString long300(300, QLatin1Char('x'));
+  // An engine that prints nothing and writes its screen to the file.
+  qputenv("QM_FAKE_TARQ_QUIET", "1");
   qputenv("QM_FAKE_TARQ_SCREEN", (" CYCLE NUMBER= 1\r\n" + long300 + "\r\n\r\n R-P = 12.5").toLatin1());
   confirmInterfaceRun(data);
   window->FromthisFile1->trigger();
@@ -264,6 +268,7 @@ TEST_F(EngineRunWindow, NextRunsAdvanceTheNameAndShowTheScreenFileThisRunWrote) 
   });
   // This run writes no "screen.dat": the one of the first run stays unshown.
   qunsetenv("QM_FAKE_TARQ_SCREEN");
+  qunsetenv("QM_FAKE_TARQ_QUIET");
   window->FromthisFile1->trigger();
   ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
   EXPECT_EQ(quarnel::currentFileName, QStringLiteral("x_a.in"));
@@ -389,7 +394,8 @@ TEST_F(EngineRunWindow, AnEngineThatCrashesIsReportedAndNothingIsReadBack) {
   const DocumentState before = documentState();
   confirmInterfaceRun(data);
   window->FromthisFile1->trigger();
-  EXPECT_EQ(errors, QStringList{QStringLiteral("TARQ ended abnormally; \"%1/al2o3_a.in\" was not read back.")
+  EXPECT_EQ(errors, QStringList{QStringLiteral("TARQ ended abnormally; \"%1/al2o3_a.in\" was not read "
+                                               "back. The log panel shows what it reported.")
                                     .arg(work)});
   EXPECT_EQ(documentState(), before);
   EXPECT_EQ(window->Memo2->toPlainText(), QStringLiteral("TARQ fake: first line\nCYCLE 1\nEND OF RUN"));
@@ -418,7 +424,9 @@ TEST_F(EngineRunWindow, RunOnChosenFilesLeavesTheDocumentAndUsesItsOwnFiles) {
   EXPECT_EQ(linesOf(record),
             (QStringList{canonical(outFolder), otherData, icf, output, "plotinfo", "plotinfo.bin"}));
   EXPECT_EQ(documentState(), before);
-  EXPECT_EQ(window->Memo2->toPlainText(), QStringLiteral("screen of this run"));
+  // What the engine printed stays in the panel; its "screen.dat" is on disk.
+  EXPECT_EQ(window->Memo2->toPlainText(), QStringLiteral("TARQ fake: first line\nCYCLE 1\nEND OF RUN"));
+  EXPECT_EQ(bytesOf(outFolder + QStringLiteral("/screen.dat")), QByteArray("screen of this run\n"));
   EXPECT_FALSE(window->rodar2->isChecked());
 
   // The interface dialog still shows its own data file, and the run uses it.
@@ -468,6 +476,157 @@ TEST_F(EngineRunWindow, ANewDocumentRunsUnderBareNamesInTheCurrentFolder) {
                                           "New Input File_a.out", "plotinfo", "plotinfo.bin"}));
   EXPECT_TRUE(QFileInfo::exists(work + QStringLiteral("/New Input File_a.in")));
   EXPECT_EQ(quarnel::currentFileName, QStringLiteral("New Input File_a.in"));
+  // The document keeps the whole path of its file.
+  EXPECT_EQ(window->Label194->text(), QDir(work).absoluteFilePath(QStringLiteral("New Input File_a.in")));
+
+  // A dialog elsewhere moves the current folder; saves and runs still go
+  // where the file is.
+  const QString elsewhere = path(QStringLiteral("elsewhere"));
+  ASSERT_TRUE(QDir().mkpath(elsewhere));
+  ASSERT_TRUE(QDir::setCurrent(elsewhere));
+  type(window->Ititle, QStringLiteral("Saved after the run"));
+  window->Save1->trigger();
+  ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+  EXPECT_TRUE(bytesOf(work + QStringLiteral("/New Input File_a.in")).startsWith("Saved after the run\r\n"));
+  confirmInterfaceRun(QString());
+  window->FromthisFile1->trigger();
+  ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+  EXPECT_EQ(linesOf(record).at(2), QDir(work).absoluteFilePath(QStringLiteral("New Input File_b.in")));
+  EXPECT_TRUE(QFileInfo::exists(work + QStringLiteral("/New Input File_b.in")));
+  EXPECT_EQ(QDir(elsewhere).entryList(QDir::Files), QStringList());
+  EXPECT_EQ(window->Ititle->text(), QStringLiteral("Saved after the run"));
+}
+
+TEST_F(EngineRunWindow, ErrorOutputShowsInTheLogPanelInOrderWithTheScreenOutput) {
+  openCopy(QStringLiteral("two_phases.in"), QStringLiteral("al2o3.in"));
+  // Ends with status 0 after its stop message: that message is what the
+  // user needs, and the run reads its ICF back as any other.
+  qputenv("QM_FAKE_TARQ_ERROR", "STOP END OF FILE TAPE4\n");
+  qputenv("QM_FAKE_TARQ_REWRITE", QFile::encodeName(dataPath(QStringLiteral("icf/model1.in"))));
+  confirmInterfaceRun(data);
+  window->FromthisFile1->trigger();
+  ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+  EXPECT_EQ(window->Memo2->toPlainText(),
+            QStringLiteral("TARQ fake: first line\nCYCLE 1\nSTOP END OF FILE TAPE4\nEND OF RUN"));
+  EXPECT_EQ(window->Ititle->text(), QStringLiteral("Background from a file"));
+  EXPECT_EQ(quarnel::currentFileName, QStringLiteral("al2o3_a.in"));
+}
+
+TEST_F(EngineRunWindow, AnEngineEndingWithAnErrorStatusIsReportedAndNothingIsReadBack) {
+  openCopy(QStringLiteral("two_phases.in"), QStringLiteral("al2o3.in"));
+  qputenv("QM_FAKE_TARQ_ERROR", "cannot go on: bad input\n");
+  qputenv("QM_FAKE_TARQ_EXIT", "3");
+  qputenv("QM_FAKE_TARQ_REWRITE", QFile::encodeName(dataPath(QStringLiteral("icf/model1.in"))));
+  qputenv("QM_FAKE_TARQ_SCREEN", "screen of the failed run\n");
+  const DocumentState before = documentState();
+  const QString panel =
+      QStringLiteral("TARQ fake: first line\nCYCLE 1\ncannot go on: bad input\nEND OF RUN");
+
+  confirmInterfaceRun(data);
+  window->FromthisFile1->trigger();
+  EXPECT_EQ(errors, QStringList{QStringLiteral("TARQ ended with exit status 3; \"%1/al2o3_a.in\" was "
+                                               "not read back. The log panel shows what it reported.")
+                                    .arg(work)});
+  EXPECT_EQ(documentState(), before);
+  EXPECT_EQ(window->Memo2->toPlainText(), panel);
+  // The ICF of the run stays on disk as the engine left it.
+  EXPECT_EQ(bytesOf(work + QStringLiteral("/al2o3_a.in")), bytesOf(dataPath(QStringLiteral("icf/model1.in"))));
+  EXPECT_FALSE(window->rodar5->isChecked());
+
+  // The run on chosen files says so too.
+  errors.clear();
+  window->Memo2->clear();
+  confirmFileRun(data, work + QStringLiteral("/al2o3.in"), work + QStringLiteral("/chosen.out"));
+  window->FromtheFile2->trigger();
+  EXPECT_EQ(errors, QStringList{QStringLiteral("TARQ ended with exit status 3. The log panel shows "
+                                               "what it reported.")});
+  EXPECT_EQ(window->Memo2->toPlainText(), panel);
+  EXPECT_EQ(documentState(), before);
+  EXPECT_FALSE(window->rodar2->isChecked());
+}
+
+TEST_F(EngineRunWindow, PagesTakeNoInputWhileTheEngineRunsAndTakeItAgainAfterEveryEnd) {
+  const QString bad = path(QStringLiteral("unreadable.in"));
+  writeFile(bad, "A title\r\nnot a line two\r\n");
+  struct Case {
+    const char* name;
+    std::function<void()> prepare;
+    bool stop;        // Stop pressed while it runs
+    bool reported;    // the end is reported in a message
+    bool runs = true; // the engine starts at all
+  };
+  const Case cases[] = {
+      {"finished", [] {}, false, false},
+      {"stopped", [] {}, true, false},
+      {"crashed", [] { qputenv("QM_FAKE_TARQ_CRASH", "1"); }, false, true},
+      {"exit status 3", [] { qputenv("QM_FAKE_TARQ_EXIT", "3"); }, false, true},
+      {"unreadable read-back", [bad] { qputenv("QM_FAKE_TARQ_REWRITE", QFile::encodeName(bad)); },
+       false, true},
+      {"failed to start", [this] { QFile::remove(engine); }, false, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    errors.clear();
+    openCopy(QStringLiteral("two_phases.in"), QStringLiteral("al2o3.in"));
+    window->paginas->setCurrentWidget(window->TabSheet1);
+    for (const char* name : kFakeVariables)
+      if (qstrcmp(name, "QM_FAKE_TARQ_RECORD") != 0) qunsetenv(name);
+    c.prepare();
+    const QString go = path(QStringLiteral("go"));
+    QFile::remove(go);
+    qputenv("QM_FAKE_TARQ_GO", QFile::encodeName(go));
+
+    struct Seen {
+      bool pagesEnabled = true, stopEnabled = false, panelEnabled = false, closeEnabled = false;
+      bool titleKept = false, icfKept = false, phasesKept = false;
+    } seen;
+    bool ran = false;
+    whenFirstLineShows([&] {
+      ran = true;
+      const QString title = window->Ititle->text();
+      const QString icf = window->Memo1->toPlainText();
+      const int phases = theAmostra.numFases();
+      // The user types a value, adds a phase and edits the ICF page.
+      QTest::keyClicks(window->Ititle, QStringLiteral("typed"));
+      QTest::mouseClick(window->Button10, Qt::LeftButton);
+      QTest::keyClicks(window->Memo1, QStringLiteral("typed"));
+      seen = {window->paginas->isEnabled(),     window->ButtonStop->isEnabled(),
+              window->Memo2->isEnabled(),        window->Button26->isEnabled(),
+              window->Ititle->text() == title,   window->Memo1->toPlainText() == icf,
+              theAmostra.numFases() == phases};
+      if (c.stop) QTest::mouseClick(window->ButtonStop, Qt::LeftButton);
+      else writeFile(go, "");
+    });
+    confirmInterfaceRun(data);
+    window->FromthisFile1->trigger();
+    EXPECT_EQ(ran, c.runs);
+    EXPECT_EQ(errors.size(), c.reported ? 1 : 0) << errors.join('\n').toStdString();
+    if (c.runs) {
+      EXPECT_FALSE(seen.pagesEnabled);
+      EXPECT_TRUE(seen.stopEnabled);
+      EXPECT_TRUE(seen.panelEnabled);
+      EXPECT_TRUE(seen.closeEnabled);
+      EXPECT_TRUE(seen.titleKept);
+      EXPECT_TRUE(seen.icfKept);
+      EXPECT_TRUE(seen.phasesKept);
+    }
+    // The window is whole again, whatever the end.
+    EXPECT_TRUE(window->paginas->isEnabled());
+    EXPECT_TRUE(window->FileMenu->menuAction()->isEnabled());
+    EXPECT_TRUE(window->RunMenu->menuAction()->isEnabled());
+    EXPECT_TRUE(window->ButtonStop->isHidden());
+    EXPECT_TRUE(window->LabelRunning->isHidden());
+    window->paginas->setCurrentWidget(window->TabSheet1);
+    const QString before = window->Ititle->text();
+    QTest::keyClicks(window->Ititle, QStringLiteral("!"));
+    EXPECT_EQ(window->Ititle->text(), before + QStringLiteral("!"));
+    window->paginas->setCurrentWidget(window->TabSheet4);
+    const int phases = theAmostra.numFases();
+    QTest::mouseClick(window->Button10, Qt::LeftButton);
+    EXPECT_EQ(theAmostra.numFases(), phases + 1);
+
+    if (!c.runs) install(QStringLiteral("tarq"), engine);
+  }
 }
 
 TEST_F(EngineRunWindow, PlotterRunsInTheChosenFilesFolderAndIsWaitedFor) {
@@ -492,6 +651,34 @@ TEST_F(EngineRunWindow, PlotterRunsInTheChosenFilesFolderAndIsWaitedFor) {
   EXPECT_EQ(window->Edit11->text(), QStringLiteral("\"%1\" plotinfo pltinfo.bin").arg(plotter));
   EXPECT_EQ(window->Memo2->toPlainText(), QString()); // the plotter's output is no engine output
   EXPECT_TRUE(window->RunMenu->menuAction()->isEnabled());
+
+  // A plotter that does not end: the pages take no input, Stop ends it.
+  qputenv("QM_FAKE_GO", QFile::encodeName(path(QStringLiteral("never"))));
+  struct {
+    QString label, stop;
+    bool pages = true, runMenu = true;
+  } seen;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, window.get(), [&] {
+    if (window->ButtonStop->isHidden() || !QFileInfo::exists(plotRecord)) return;
+    poll.stop();
+    seen = {window->LabelRunning->text(), window->ButtonStop->text(), window->paginas->isEnabled(),
+            window->RunMenu->menuAction()->isEnabled()};
+    QTest::mouseClick(window->ButtonStop, Qt::LeftButton);
+  });
+  poll.start(20);
+  QFile::remove(plotRecord);
+  chooser.openAnswers = {plots + QStringLiteral("/plotinfo")};
+  window->RunPlivor1->trigger();
+  EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+  EXPECT_EQ(seen.label, QStringLiteral("Plivor is running"));
+  EXPECT_EQ(seen.stop, QStringLiteral("Stop Plivor"));
+  EXPECT_FALSE(seen.pages);
+  EXPECT_FALSE(seen.runMenu);
+  EXPECT_TRUE(window->paginas->isEnabled());
+  EXPECT_TRUE(window->RunMenu->menuAction()->isEnabled());
+  EXPECT_TRUE(window->ButtonStop->isHidden());
+  qunsetenv("QM_FAKE_GO");
 
   // A missing plotter is named; the command stays as it was.
   QFile::remove(plotter);

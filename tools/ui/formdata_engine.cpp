@@ -3,8 +3,9 @@
 // engine on it and reads it back; Run > TARQ > "From the File..." runs the
 // engine on three chosen files; Run > "Plivor..." runs the plotter on the
 // plot files of the chosen file's folder. Each waits for the program's end
-// while the window stays painted; the engine's standard output and its
-// "screen.dat" show in the log panel Memo2 under the pages.
+// while the window stays painted and can be stopped; nothing can change the
+// document meanwhile. The log panel Memo2 under the pages shows what the
+// engine prints, its error output included, as a console would.
 #include "editor/core/number_text.h"
 #include "editor/core/text_convert.h"
 #include "editor/ui/arqdata.h"
@@ -18,6 +19,7 @@
 #include "tools/ui/form6.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDateTime>
 #include <QDir>
@@ -27,7 +29,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QTabWidget>
 
 namespace quarnel {
 
@@ -68,51 +72,65 @@ bool writtenSince(const FileState& before, const QString& path) {
          (!before.exists || after.modified != before.modified || after.bytes != before.bytes);
 }
 
-// The main window while an outside program runs: the File and Run menus are
-// disabled, the strip under the pages says what runs and, for the engine,
-// shows the button that stops it. Everything goes back on every way out.
+// The main window while an outside program runs: the File and Run menus and
+// the pages (every value, button and the ICF page) take no input, so nothing
+// changes the document the run was given or the folder it runs in; the strip
+// under the pages says what runs and shows the button that stops it; the log
+// panel and its "X" stay usable. Everything goes back on every way out, the
+// focus too.
 class WindowWhileRunning {
 public:
-  WindowWhileRunning(Tformdata& window, const QString& text, platform::WaitedProgram* stoppable)
-      : window_(window) {
+  WindowWhileRunning(Tformdata& window, const QString& text, const QString& stopText,
+                     platform::WaitedProgram& program)
+      : window_(window), focus_(QApplication::focusWidget()) {
     for (QMenu* menu : {window.FileMenu, window.RunMenu}) menu->menuAction()->setEnabled(false);
-    if (!text.isEmpty()) {
-      window.LabelRunning->setText(text);
-      window.LabelRunning->show();
-    }
-    if (stoppable) {
-      stop_ = QObject::connect(window.ButtonStop, &QPushButton::clicked, window.ButtonStop,
-                               [stoppable] { stoppable->stop(); });
-      window.ButtonStop->show();
-    }
+    window.paginas->setEnabled(false);
+    window.LabelRunning->setText(text);
+    window.LabelRunning->show();
+    stop_ = QObject::connect(window.ButtonStop, &QPushButton::clicked, window.ButtonStop,
+                             [&program] { program.stop(); });
+    window.ButtonStop->setText(stopText);
+    window.ButtonStop->show();
   }
   ~WindowWhileRunning() {
     QObject::disconnect(stop_);
     window_.ButtonStop->hide();
     window_.LabelRunning->hide();
     window_.LabelRunning->clear();
+    window_.paginas->setEnabled(true);
     for (QMenu* menu : {window_.FileMenu, window_.RunMenu}) menu->menuAction()->setEnabled(true);
+    if (focus_ && focus_->isEnabled() && focus_->isVisible()) focus_->setFocus();
   }
   WindowWhileRunning(const WindowWhileRunning&) = delete;
   WindowWhileRunning& operator=(const WindowWhileRunning&) = delete;
 
 private:
   Tformdata& window_;
+  QPointer<QWidget> focus_;
   QMetaObject::Connection stop_;
 };
 
+// How a waited program ended.
+struct RunEnd {
+  End end = End::Finished;
+  int exitCode = 0;
+  bool printed = false; // it wrote something on its standard or error output
+};
+
 // Runs an outside program in the current folder and waits for its end with
-// the window painted. With `toLogPanel`, the panel opens emptied once the
-// program has started and shows its standard output line by line as it
-// comes; the Stop button then ends it. A program that cannot start raises
+// the window painted; the Stop button ends it. With `toLogPanel`, the panel
+// opens emptied once the program has started and shows its standard and
+// error output line by line as they come. A program that cannot start raises
 // the message that names it, and nothing of the window changes.
-End runAndWait(Tformdata& window, const QString& programFile, const QStringList& arguments,
-               const QString& runningText, bool toLogPanel) {
+RunEnd runAndWait(Tformdata& window, const QString& programFile, const QStringList& arguments,
+                  const QString& runningText, const QString& stopText, bool toLogPanel) {
   platform::WaitedProgram program;
   OutputLineSplitter splitter;
+  bool printed = false;
   platform::WaitedProgram::OutputSink sink;
   if (toLogPanel) {
-    sink = [&window, &splitter](const QByteArray& bytes) {
+    sink = [&window, &splitter, &printed](const QByteArray& bytes) {
+      printed = true;
       for (const QString& line : splitter.add(bytes)) window.Memo2->appendPlainText(line);
     };
   }
@@ -123,14 +141,28 @@ End runAndWait(Tformdata& window, const QString& programFile, const QStringList&
     window.setClientHeight(kClientHeightWithLog);
     window.Button26->show();
   }
-  const End end = [&] {
-    const WindowWhileRunning busy(window, runningText, toLogPanel ? &program : nullptr);
-    return program.wait();
-  }();
+  RunEnd result;
+  {
+    const WindowWhileRunning busy(window, runningText, stopText, program);
+    result.end = program.wait();
+  }
+  result.exitCode = program.exitCode();
+  result.printed = printed;
   if (toLogPanel)
     for (const QString& line : splitter.finish()) window.Memo2->appendPlainText(line);
-  return end;
+  return result;
 }
+
+// Why an engine run failed, for the message; empty when it ended well. What
+// the engine said about it is in the log panel.
+QString engineFailure(const RunEnd& run) {
+  if (run.end == End::Crashed) return QStringLiteral("TARQ ended abnormally");
+  if (run.end == End::Finished && run.exitCode != 0)
+    return QStringLiteral("TARQ ended with exit status %1").arg(run.exitCode);
+  return QString();
+}
+
+const QString kSeeLogPanel = QStringLiteral("The log panel shows what it reported.");
 
 QString screenFileOf(const QString& folder) { return folder + QStringLiteral("screen.dat"); }
 
@@ -164,30 +196,37 @@ void Tformdata::FromthisFile1Click() {
   const QString dataPath = Form6->Edit1->text();
 
   // What the user typed on the pages belongs in the ICF: the read-back after
-  // the run replaces the pages with what the file holds. Storing it is no
-  // commit of the caption's.
-  const QString caption = windowTitle();
-  CommitEdits();
-  setWindowTitle(caption);
+  // the run replaces the pages with what the file holds.
+  StoreTypedEdits();
   WriteICF();
+  // Beside the current ICF; a document never saved writes it in the current
+  // folder, under the bare name the engine is given.
   const QString icfPath = FolderOfPath(Label194->text()) + *runName;
   saveMemo(icfPath);
+  // The document keeps the whole path: later saves and runs go where the
+  // file is, wherever a file dialog moves the current folder.
+  const QString documentPath = QFileInfo(icfPath).absoluteFilePath();
 
   const QString outputPath = RunOutputPath(icfPath);
   const QString outputFolder = FolderOfPath(outputPath);
   const FileState screenBefore = stateOf(screenFileOf(outputFolder));
-  const End end = runAndWait(*this, enginePath, EngineArguments(dataPath, icfPath, outputPath),
-                             QStringLiteral("TARQ is running: %1").arg(*runName), true);
+  const RunEnd run = runAndWait(*this, enginePath, EngineArguments(dataPath, icfPath, outputPath),
+                                QStringLiteral("TARQ is running: %1").arg(*runName),
+                                QStringLiteral("Stop TARQ"), true);
   // A stopped run leaves the document, its name and the caption as they were.
-  if (end == End::Stopped) return;
-  if (writtenSince(screenBefore, screenFileOf(outputFolder))) ShowScreenOutput(outputFolder);
-  if (end == End::Crashed)
-    throw EditorError(QStringLiteral("TARQ ended abnormally; \"%1\" was not read back.").arg(icfPath));
+  if (run.end == End::Stopped) return;
+  // An engine that wrote its screen only to its file has that file shown.
+  if (!run.printed && writtenSince(screenBefore, screenFileOf(outputFolder)))
+    ShowScreenOutput(outputFolder);
+  // A failed run leaves its ICF on disk and the document as it was.
+  if (const QString failure = engineFailure(run); !failure.isEmpty())
+    throw EditorError(QStringLiteral("%1; \"%2\" was not read back. %3")
+                          .arg(failure, documentPath, kSeeLogPanel));
 
   // The document becomes the one the engine left in the ICF; a file that
   // cannot be read leaves the document as it was.
   setActivePage(TabSheet1);
-  ReadICF(icfPath);
+  ReadICF(documentPath);
   ClearPhaseChoice();
   WriteICF();
   UpdateCodewordLabels();
@@ -207,12 +246,14 @@ void Tformdata::FromtheFile2Click() {
 
   const QString outputFolder = FolderOfPath(outputPath);
   const FileState screenBefore = stateOf(screenFileOf(outputFolder));
-  const End end = runAndWait(*this, Edit12->text(), EngineArguments(dataPath, icfPath, outputPath),
-                             QStringLiteral("TARQ is running: %1").arg(FileNameOfPath(icfPath)),
-                             true);
-  if (end == End::Stopped) return;
-  if (writtenSince(screenBefore, screenFileOf(outputFolder))) ShowScreenOutput(outputFolder);
-  if (end == End::Crashed) throw EditorError(QStringLiteral("TARQ ended abnormally."));
+  const RunEnd run = runAndWait(*this, Edit12->text(), EngineArguments(dataPath, icfPath, outputPath),
+                                QStringLiteral("TARQ is running: %1").arg(FileNameOfPath(icfPath)),
+                                QStringLiteral("Stop TARQ"), true);
+  if (run.end == End::Stopped) return;
+  if (!run.printed && writtenSince(screenBefore, screenFileOf(outputFolder)))
+    ShowScreenOutput(outputFolder);
+  if (const QString failure = engineFailure(run); !failure.isEmpty())
+    throw EditorError(QStringLiteral("%1. %2").arg(failure, kSeeLogPanel));
 }
 
 // ---- Run > "Plivor..." --------------------------------------------------------------------
@@ -224,7 +265,9 @@ void Tformdata::RunPlivor1Click() {
   const QString chosen =
       platform::chooseOpenFile(this, QString(), OpenDialog3.initialFolder, QString());
   if (chosen.isEmpty()) return;
-  runAndWait(*this, plotterPath, PlotterArguments(), QString(), false);
+  // A plotter that never ends can be stopped like the engine.
+  runAndWait(*this, plotterPath, PlotterArguments(), QStringLiteral("Plivor is running"),
+             QStringLiteral("Stop Plivor"), false);
   Edit11->setText(PlotterCommandText(plotterPath));
 }
 
