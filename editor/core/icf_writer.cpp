@@ -364,16 +364,10 @@ void Composer::scatteringSets() {
   int number = 0;
   for (const IcfScatteringSet& set : g_.scatteringSets) {
     ++number;
-    // The engine tells a line of coefficients from the first line of a
-    // table of (Posi, Scat) pairs by its third field, A2: with A2 = 0 it
-    // would read the coefficients as pairs and stop on the next line.
-    if (!neutron && set.isCoefficientSet() && readsAsZero(set.a2))
-      report(QStringLiteral("Scattering set %1 (\"%2\") is given by coefficients, but its "
-                            "coefficient A2 is 0 (\"%3\"): the engine would read the "
-                            "coefficients as a table of (Posi, Scat) pairs. Give A2 a value "
-                            "other than 0, or enter the set as pairs.")
-                 .arg(number)
-                 .arg(set.nam, set.a2));
+    if (!neutron && set.isCoefficientSet()) {
+      const QString problem = IcfCoefficientSetProblem(number, set.nam, set.a2);
+      if (!problem.isEmpty()) report(problem);
+    }
     Line head;
     head.left(set.nam, 4).real(set.dfp, 8);
     if (neutron) {
@@ -511,21 +505,13 @@ void Composer::atomBlock(int k, int j, const Atomo& a) {
 // The line-printer plot: the engine reads this line whenever the flag is set
 // and divides by both values.
 void Composer::plotLine() {
-  const auto positive = [](const QString& text, int& value) {
-    try {
-      value = StrToInt(text.trimmed());
-      return value > 0;
-    } catch (const ConvertError&) {
-      return false;
-    }
-  };
-  int iscale = 0;
-  int idif = 0;
-  if (!positive(g_.iscale, iscale) || !positive(g_.idif, idif))
+  const std::optional<int> iscale = IcfWholeNumber(g_.iscale, 1);
+  const std::optional<int> idif = IcfWholeNumber(g_.idif, 1);
+  if (!iscale || !idif)
     report(QStringLiteral("The line printer plot needs positive whole numbers of counts per "
                           "character (page \"Plotter Controls\")."));
   Line l;
-  add(l.integer(iscale, 8).integer(idif, 8).blanks(41).text(L1("LINE PRINTER PLOT")));
+  add(l.integer(*iscale, 8).integer(*idif, 8).blanks(41).text(L1("LINE PRINTER PLOT")));
 }
 
 QString Composer::describe(int r) const {
@@ -620,6 +606,25 @@ QString IcfRealText(const QString& typed) {
     return t;
   }
   return t + u'.';
+}
+
+std::optional<int> IcfWholeNumber(const QString& typed, int least) {
+  try {
+    const int value = StrToInt(typed.trimmed());
+    if (value >= least) return value;
+  } catch (const ConvertError&) {
+  }
+  return std::nullopt;
+}
+
+QString IcfCoefficientSetProblem(int number, const QString& nam, const QString& a2) {
+  if (!readsAsZero(a2)) return QString();
+  return QStringLiteral("Scattering set %1 (\"%2\") is given by coefficients, but its "
+                        "coefficient A2 is 0 (\"%3\"): the engine would read the "
+                        "coefficients as a table of (Posi, Scat) pairs. Give A2 a value "
+                        "other than 0, or enter the set as pairs.")
+      .arg(number)
+      .arg(nam, a2);
 }
 
 QStringList ComposeIcf(const IcfGlobals& globals, const Amostra& sample,

@@ -10,6 +10,7 @@
 
 #include <QByteArray>
 #include <QStringList>
+#include <optional>
 
 // A document that the file cannot carry as the user meant it (a refined
 // parameter without a field, an impossible count, a label the engine would
@@ -37,3 +38,16 @@ QByteArray IcfBytes(const QStringList& lines);
 // read a real without a point as having implied decimals. An empty text
 // stays empty (the engine reads blanks as zero).
 QString IcfRealText(const QString& typed);
+
+// A whole-number field as the engine must read it (the line-printer scales,
+// the number of cycles): the number the text holds, blanks around it dropped
+// (a blank after the digits would be read as a zero); nothing when the text
+// is no whole number (StrToInt) or its number is below `least`.
+std::optional<int> IcfWholeNumber(const QString& typed, int least);
+
+// Why scattering set `number` (symbol `nam`), given by coefficients, cannot
+// be written: the engine tells a line of coefficients from the first line of
+// a table of (Posi, Scat) pairs by its third field, A2, and takes a line
+// whose A2 reads as zero (blanks, "0", "00.0000", ...) for pairs. Empty when
+// A2 is a number other than 0.
+QString IcfCoefficientSetProblem(int number, const QString& nam, const QString& a2);

@@ -672,4 +672,21 @@ TEST(IcfWriterPlot, LinePrinterPlotLineAfterTheLastPhase) {
   }
 }
 
+// The whole-number check the ICF's whole-number fields share with the wizard.
+TEST(IcfWholeNumber, TheNumberATextHoldsFromTheLeastOn) {
+  const struct {
+    const char* typed;
+    int least;
+    std::optional<int> value;
+  } cases[] = {
+      {"5", 1, 5},     {" 5", 1, 5},   {"5 ", 1, 5},  {"05", 0, 5},   {"+7", 1, 7},    {"0", 0, 0},
+      {"0", 1, {}},    {"-5", 0, {}},  {"-5", -9, -5}, {"", 0, {}},   {"  ", 0, {}},   {"2,5", 1, {}},
+      {"2.5", 1, {}},  {"5 0", 0, {}}, {"x", 0, {}},  {"99999999999", 0, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.typed) + " from " + std::to_string(c.least));
+    EXPECT_EQ(IcfWholeNumber(c.typed, c.least), c.value);
+  }
+}
+
 } // namespace
