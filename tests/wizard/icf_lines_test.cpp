@@ -60,15 +60,17 @@ TEST(IcfLine, FieldsFollowEachOtherAndAWideFieldMovesTheRestRight) {
 }
 
 TEST(PlotterLines, LinePrinterScales) {
-  EXPECT_EQ(linePrinterLine("", ""), QString(16, ' '));
-  EXPECT_EQ(linePrinterLine("100", "2,5"), "     100     2,5");
-  EXPECT_EQ(linePrinterLine("123456789", "1"), "123456789       1");
+  EXPECT_EQ(linePrinterLine(100, 10), "     100      10");
+  EXPECT_EQ(linePrinterLine(1, 25), "       1      25");
+  EXPECT_EQ(linePrinterLine(123456789, 1), "123456789       1");
 }
 
 TEST(PlotterLines, CalcompLine) {
   const QString tail = QString(40, ' ') + "CALCOMP INFO";
   EXPECT_EQ(calcompLine({1, 1, 1, 2, 1}, "0.95"), "11121" + QString(4, ' ') + "    0.95" + tail);
-  EXPECT_EQ(calcompLine({0, 2, 0, 0, 0}, "1"), "02000" + QString(4, ' ') + "       1" + tail);
+  // The expansion factor is a real: "1" without a point would be read with implied decimals.
+  EXPECT_EQ(calcompLine({0, 2, 0, 0, 0}, "1"), "02000" + QString(4, ' ') + "      1." + tail);
+  EXPECT_EQ(calcompLine({0, 2, 0, 0, 0}, " 0,9 "), "02000" + QString(4, ' ') + "     0.9" + tail);
   // An unchosen group gives "-1" and moves the later columns right by one.
   EXPECT_EQ(calcompLine({1, -1, 1, 1, 1}, "0.95"), "1-1111" + QString(4, ' ') + "    0.95" + tail);
 }

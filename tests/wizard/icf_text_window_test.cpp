@@ -3,6 +3,7 @@
 // to the run dialog, the phase window started for phase 1, and the plotter
 // lines as the enabled parts and the choices give them.
 #include "platform/ui/radio_group.h"
+#include "tests/editor/qstring_print.h"
 #include "tests/support/layout_check.h"
 #include "tests/wizard/wizard_fixture.h"
 #include "wizard/ui/editfile.h"
@@ -187,8 +188,10 @@ TEST_F(WizardFrame, PlotterLinesFollowTheEnabledParts) {
   };
   const Case cases[] = {
       {"both parts disabled", false, false, "100", "10", {1, 1, 1, 1, 1}, {}},
-      {"line printer, empty edits", true, false, "", "", {-1, -1, -1, -1, -1}, {QString(16, ' ')}},
-      {"line printer", true, false, "100", "2,5", {-1, -1, -1, -1, -1}, {"     100     2,5"}},
+      {"line printer", true, false, "100", "10", {-1, -1, -1, -1, -1}, {"     100      10"}},
+      // Whole numbers, written without the blanks around them.
+      {"line printer, blanks around the scales", true, false, " 100", "25 ", {-1, -1, -1, -1, -1},
+       {"     100      25"}},
       {"plot part, every item chosen", false, true, "", "", {1, 2, 1, 2, 1},
        {"12121" + QString(4, ' ') + "    0.95" + kCalcompTail}},
       {"both", true, true, "12345678", "9", {0, 0, 0, 0, 0},
@@ -241,6 +244,7 @@ TEST_F(WizardFrame, PlotterAsksForEveryPlotChoiceBeforeWritingALine) {
   wizard::appendIcfLine("before");
   formplotter->setLinePrinterPartEnabled(true);
   formplotter->iscale->setText("100");
+  formplotter->idif->setText("10");
   formplotter->ifcalc->setItemIndex(1);
   formplotter->ifdiff->setItemIndex(2);
   formplotter->show();
@@ -262,8 +266,48 @@ TEST_F(WizardFrame, PlotterAsksForEveryPlotChoiceBeforeWritingALine) {
   formplotter->ifb->setItemIndex(1);
   formplotter->expand->setText("1");
   click(formplotter->butshow);
+  // The expansion factor gets its decimal point like every real.
   EXPECT_EQ(forminputfile->lines(),
-            QStringList({"before", "     100        ", "21021" + QString(4, ' ') + "       1" + kCalcompTail}));
+            QStringList({"before", "     100      10", "21021" + QString(4, ' ') + "      1." + kCalcompTail}));
+}
+
+TEST_F(WizardFrame, PlotterRefusesLinePrinterScalesTheEngineCannotDivideBy) {
+  QStringList listed;
+  onModal = [&](QDialog&) {
+    listed = error->lines();
+    click(error->butok);
+  };
+  const QString observed = "Counts per character position for observed and calculated curves: a whole number, 1 or "
+                           "more (typed: \"%1\")";
+  const QString difference = "Counts per character for difference curve: a whole number, 1 or more (typed: \"%1\")";
+  const struct {
+    const char *iscale, *idif;
+    bool observedBad, differenceBad;
+  } cases[] = {
+      {"", "", true, true},     {"100", "2,5", false, true}, {"0", "10", true, false}, {"-5", "10", true, false},
+      {"1e2", "10", true, false}, {"100", "1 0", false, true}, {"100 ", "x", false, true},
+  };
+  for (int version : {0, 1}) {
+    formver->Version->setItemIndex(version);
+    EditFile298->ipl->setChecked(true);
+    formplotter->setLinePrinterPartEnabled(true);
+    formplotter->setCalcompPartEnabled(false);
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.iscale) + "|" + c.idif + " version " + std::to_string(version));
+      formplotter->show();
+      formplotter->iscale->setText(c.iscale);
+      formplotter->idif->setText(c.idif);
+      listed.clear();
+      click(formplotter->butshow);
+      QStringList expected;
+      if (c.observedBad) expected << observed.arg(c.iscale);
+      if (c.differenceBad) expected << difference.arg(c.idif);
+      EXPECT_EQ(listed, expected);
+      EXPECT_TRUE(forminputfile->lines().isEmpty());
+      EXPECT_TRUE(formplotter->isVisible());
+      EXPECT_FALSE(forminputfile->isVisible());
+    }
+  }
 }
 
 TEST_F(WizardFrame, In9807ThePlotterWindowWritesTheLinePrinterLineAlone) {

@@ -49,14 +49,14 @@ QString choiceField(int itemIndex) {
   return itemIndex < 0 ? QStringLiteral("  -1") : QStringLiteral("   ") + QString::number(itemIndex);
 }
 
-QString linePrinterLine(const QString& iscale, const QString& idif) {
-  return IcfLine().right(iscale, 8).right(idif, 8).line();
+QString linePrinterLine(int iscale, int idif) {
+  return IcfLine().right(QString::number(iscale), 8).right(QString::number(idif), 8).line();
 }
 
 QString calcompLine(const std::array<int, 5>& choices, const QString& expand) {
   IcfLine line;
   for (int c : choices) line.text(QString::number(c));
-  return line.comment(4, QString()).right(expand, 8).comment(40, QStringLiteral("CALCOMP INFO")).line();
+  return line.comment(4, QString()).real(expand, 8).comment(40, QStringLiteral("CALCOMP INFO")).line();
 }
 
 } // namespace quarnel

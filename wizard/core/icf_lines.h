@@ -61,12 +61,15 @@ private:
 QString choiceField(int itemIndex);
 
 // The plotter window's two lines (engine dialect 9411).
-// Line-printer scales: `iscale` and `idif`, each right-justified in 8.
-QString linePrinterLine(const QString& iscale, const QString& idif);
+// Line-printer scales: the counts per character of the observed and
+// calculated curves and of the difference curve, each right-justified in 8.
+// The engine divides by both: they are whole numbers of 1 or more
+// (IcfWholeNumber).
+QString linePrinterLine(int iscale, int idif);
 // Plot controls: the chosen item of each of the five groups (observed,
 // calculated, reflection markers, difference, background) as a decimal
-// number, then 4 blanks, `expand` right-justified in 8, 40 blanks and
-// "CALCOMP INFO".
+// number, then 4 blanks, the expansion factor `expand` as a real-valued field
+// (IcfLine::real) right-justified in 8, 40 blanks and "CALCOMP INFO".
 QString calcompLine(const std::array<int, 5>& choices, const QString& expand);
 
 } // namespace quarnel

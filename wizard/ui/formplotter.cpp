@@ -1,5 +1,6 @@
 #include "wizard/ui/formplotter.h"
 
+#include "editor/core/icf_writer.h"
 #include "platform/ui/radio_group.h"
 #include "wizard/core/icf_lines.h"
 #include "wizard/ui/editfile298.h"
@@ -118,17 +119,27 @@ void Tformplotter::butshowClick() {
   const bool linePrinter = v9411 ? iscale->isEnabled() : EditFile298->ipl->isChecked();
   const bool calcomp = v9411 && ifobs->isEnabled();
   const std::array<platform::RadioGroup*, 5> groups{ifobs, ifcalc, ifrefl, ifdiff, ifb};
+  QStringList wrong;
+  // The engine divides by both line-printer scales.
+  std::optional<int> scale, difference;
+  if (linePrinter) {
+    const auto take = [&](const QLineEdit* e, const QString& what, std::optional<int>& value) {
+      value = IcfWholeNumber(e->text(), 1);
+      if (!value) wrong << QStringLiteral("%1: a whole number, 1 or more (typed: \"%2\")").arg(what, e->text());
+    };
+    take(iscale, QStringLiteral("Counts per character position for observed and calculated curves"), scale);
+    take(idif, QStringLiteral("Counts per character for difference curve"), difference);
+  }
   if (calcomp) {
     // The engine reads one digit per group; a group left unchosen would shift the line.
-    QStringList unchosen;
     for (platform::RadioGroup* g : groups)
-      if (g->itemIndex() < 0) unchosen << g->title();
-    if (!unchosen.isEmpty()) {
-      wizard::reportMissing(unchosen);
-      return;
-    }
+      if (g->itemIndex() < 0) wrong << g->title();
   }
-  if (linePrinter) wizard::appendIcfLine(linePrinterLine(iscale->text(), idif->text()));
+  if (!wrong.isEmpty()) {
+    wizard::reportMissing(wrong);
+    return;
+  }
+  if (linePrinter) wizard::appendIcfLine(linePrinterLine(*scale, *difference));
   if (calcomp) {
     std::array<int, 5> choices{};
     for (std::size_t i = 0; i < groups.size(); ++i) choices[i] = groups[i]->itemIndex();

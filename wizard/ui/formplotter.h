@@ -16,10 +16,11 @@ namespace quarnel {
 // that part is enabled and the plot-control line when the plot part is
 // enabled, then hides the window and shows the ICF text window. Step two
 // enables or disables the parts as its "Line Printer Plot" and "Calcomp
-// plot-file to be created" boxes change. With the plot part enabled, every
-// one of its five groups must have an item chosen (the line holds one digit
-// per group): unchosen groups are listed in the missing-parameters dialog
-// and nothing is appended.
+// plot-file to be created" boxes change. With the line-printer part enabled,
+// both scales must be whole numbers of 1 or more (the engine divides by
+// them); with the plot part enabled, every one of its five groups must have
+// an item chosen (the line holds one digit per group). What is wrong is
+// listed in the missing-parameters dialog and nothing is appended.
 //
 // The 9807 engine reads no plot-control line; it reads the line-printer line
 // after the last phase whenever the "Line Printer Plot" flag of line 3 is
