@@ -90,14 +90,24 @@ TEST(FirstBlock, LineTwoInBothDialects) {
   }
 }
 
-TEST(FirstBlock, UnchosenGroupsWriteMinusOne) {
-  FirstBlockValues v;
+// Step one lets only the profile stay unchosen ("Uncheck"): a negative
+// profile asks the engine to convert a 9411 file.
+TEST(FirstBlock, AnUncheckedProfileWritesMinusOne) {
+  FirstBlockValues v = typical(false);
+  v.profile = -1;
   v.phases = 1;
-  v.internalStandard = "";
-  const QStringList lines = firstBlockLines(v);
-  EXPECT_EQ(lines[1], "  -1  -1   1  -1   0   0  -1  -1  -1  -1  -1    " + blanks(9) + "LINE 2.1");
+  EXPECT_EQ(firstBlockLines(v)[1], "   0  -1   1   0   0   0   0   1   0   2   0   0" + blanks(9) + "LINE 2.1");
   v.dialect9411 = true;
-  EXPECT_EQ(firstBlockLines(v)[1], "  -1  -1   1  -1   0   0  -1  -1  -1" + blanks(28) + "LINE 2");
+  EXPECT_EQ(firstBlockLines(v)[1], "   0  -1   1   0   0   0   0   1   2" + blanks(28) + "LINE 2");
+}
+
+TEST(FirstBlock, TheNumberOfCyclesIsWrittenWithoutTheBlanksAroundIt) {
+  for (const char* typed : {"5 ", " 5", "5"}) {
+    SCOPED_TRACE(typed);
+    FirstBlockValues v = typical(false);
+    v.cycles[0] = typed;
+    EXPECT_EQ(firstBlockLines(v)[4], "   5 .10 .95 .95 .95 .95" + blanks(33) + "CYCLS EPS RELAX P_CALC");
+  }
 }
 
 TEST(FirstBlock, BackgroundModelsAndTheLinesTheyAnnounce) {

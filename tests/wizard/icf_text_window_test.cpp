@@ -139,6 +139,8 @@ TEST_F(WizardFrame, ASaveCancelledOrRefusedChangesNoName) {
 TEST_F(WizardFrame, ProceedShowsThePhaseWindowForPhaseOne) {
   EXPECT_EQ(onecomplete->ProgressBar1->value(), 0);
   EXPECT_EQ(onecomplete->Label3->text(), "X");
+  onecomplete->setPhaseCount(3);
+  EXPECT_EQ(onecomplete->Label3->text(), "3");
   struct Case {
     const char* isphase;
     int version;
@@ -151,7 +153,9 @@ TEST_F(WizardFrame, ProceedShowsThePhaseWindowForPhaseOne) {
     EditPhase->Label11->hide();
     EditPhase->wtis->hide();
     EditPhase->hide();
-    Editfile->nphase->setText("3");
+    // Step four wrote 3 phases into line 2; step one's text changed since.
+    onecomplete->setPhaseCount(3);
+    Editfile->nphase->setText("-1");
     Editfile->isphase->setText(c.isphase);
     formver->Version->setItemIndex(c.version);
     EditFile5->show();
@@ -162,6 +166,7 @@ TEST_F(WizardFrame, ProceedShowsThePhaseWindowForPhaseOne) {
     EXPECT_TRUE(EditPhase->isVisible());
     EXPECT_EQ(EditPhase->Label5->text(), "1");
     EXPECT_EQ(EditPhase->Label7->text(), "3");
+    EXPECT_EQ(EditPhase->phaseCount(), 3);
     EXPECT_EQ(EditPhase->wtis->isVisible(), c.weightShown);
     EXPECT_EQ(EditPhase->Label11->isVisible(), c.weightShown);
   }

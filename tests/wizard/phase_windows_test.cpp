@@ -48,9 +48,9 @@ protected:
   }
 
   // The phase window for `phase` of `count` phases, every field filled.
-  void fillPhase(const QString& phase, const QString& count, const QString& atoms) {
+  void fillPhase(const QString& phase, int count, const QString& atoms) {
+    EditPhase->startPhases(count);
     EditPhase->startPhase(phase);
-    EditPhase->Label7->setText(count);
     EditPhase->phsnm->setText("Quartz");
     EditPhase->n->setText(atoms);
     EditPhase->fu->setText("3");
@@ -98,7 +98,7 @@ TEST_F(PhaseWindows, WhatAPhaseLacksIsListedAndNothingIsWritten) {
   for (const char* count : {"-1", "x", "  ", "1.5"}) {
     SCOPED_TRACE(count);
     reports.clear();
-    fillPhase("1", "1", count);
+    fillPhase("1", 1, count);
     click(EditPhase->butatoms);
     ASSERT_EQ(reports.size(), 1);
     EXPECT_EQ(reports[0], QStringList{"Number of atoms in the asymetric unit: a whole number, 0 or more"});
@@ -106,7 +106,7 @@ TEST_F(PhaseWindows, WhatAPhaseLacksIsListedAndNothingIsWritten) {
     EXPECT_FALSE(fatoms->isVisible());
   }
   reports.clear();
-  fillPhase("1", "1", "x");
+  fillPhase("1", 1, "x");
   EditPhase->phsnm->clear();
   EditPhase->afqpa->clear();
   click(EditPhase->butatoms);
@@ -120,7 +120,7 @@ TEST_F(PhaseWindows, WhatAPhaseLacksIsListedAndNothingIsWritten) {
 TEST_F(PhaseWindows, PhaseLinesAreWrittenOnceAndTheAtomsCountDown) {
   formver->Version->setItemIndex(1);
   Editfile->isphase->setText("1");
-  fillPhase("1", "2", "2");
+  fillPhase("1", 2, "2");
   EditPhase->Label11->show();
   EditPhase->wtis->show();
   EditPhase->wtis->setText("25");
@@ -175,7 +175,7 @@ TEST_F(PhaseWindows, PhaseLinesAreWrittenOnceAndTheAtomsCountDown) {
   EXPECT_EQ(EditPhase->wtis->text(), "25");
 
   // The next phase writes its own lines.
-  fillPhase("2", "2", "1");
+  fillPhase("2", 2, "1");
   click(EditPhase->butatoms);
   EXPECT_EQ(forminputfile->lines().size(), expected.size() + 3);
   EXPECT_EQ(forminputfile->lines()[expected.size()], "Quartz" + B(51) + "PHASE NUMBER  2");
@@ -189,14 +189,14 @@ TEST_F(PhaseWindows, PhaseLinesAreWrittenOnceAndTheAtomsCountDown) {
 TEST_F(PhaseWindows, ANewPassWritesThePhaseLinesAgain) {
   // A pass left among the atoms of its first phase.
   formver->Version->setItemIndex(1);
-  fillPhase("1", "1", "2");
+  fillPhase("1", 1, "2");
   click(EditPhase->butatoms);
   EXPECT_EQ(forminputfile->lines().size(), 3);
   fatoms->hide();
   // The next pass: Proceed starts phase 1 again, and its lines are written.
   onecomplete->show();
   click(onecomplete->Button1);
-  fillPhase("1", "1", "1");
+  fillPhase("1", 1, "1");
   click(EditPhase->butatoms);
   EXPECT_EQ(forminputfile->lines().size(), 6);
   EXPECT_EQ(forminputfile->lines()[3], "Quartz" + B(51) + "PHASE NUMBER  1");
@@ -248,7 +248,7 @@ TEST_F(PhaseWindows, TypingStopsAtEachInputsLength) {
 
 TEST_F(PhaseWindows, APhaseWithoutAtomsGoesOnToTheFurtherWindows) {
   formver->Version->setItemIndex(0);
-  fillPhase("1", "3", "0");
+  fillPhase("1", 3, "0");
   click(EditPhase->butatoms);
   // One empty line stands for the atoms; saved now, the file ends with it.
   const QStringList lines = {"Quartz" + B(51) + "PHASE NUMBER  1",
@@ -266,7 +266,7 @@ TEST_F(PhaseWindows, APhaseWithoutAtomsGoesOnToTheFurtherWindows) {
 }
 
 TEST_F(PhaseWindows, DefaultsFillWhatTheyShouldAndNothingElse) {
-  fillPhase("1", "1", "1");
+  fillPhase("1", 1, "1");
   click(EditPhase->Button1);
   EXPECT_EQ(phaseFields(), QStringList({"Quartz", "1", "3", "", "", "", "p 32 2 1", ""}));
 
@@ -400,22 +400,21 @@ TEST_F(PhaseWindows, FinishEndsThePhase) {
     const char* what;
     int version;
     const char* next;
-    const char* count;
+    int count; // the number of phases line 2 announces
     const char* isphase;
     bool linePrinterPlot; // the 9807 step two's "Line Printer Plot"
     bool phaseWindow, weight, plotter, text;
   };
   const Case cases[] = {
-      {"9807, phase 2 of 2, the internal standard", 1, "2", "2", "2", false, true, true, false, false},
-      {"9807, phase 2 of 3, another phase", 1, "2", "3", "1", false, true, false, false, false},
-      {"9807, phase 2 of 3, line-printer plot asked for", 1, "2", "3", "1", true, true, false, false, false},
-      {"9411, phase 2 of 2 named as standard", 0, "2", "2", "2", false, true, false, false, false},
-      {"9807, after the last phase", 1, "3", "2", "3", false, false, false, false, true},
+      {"9807, phase 2 of 2, the internal standard", 1, "2", 2, "2", false, true, true, false, false},
+      {"9807, phase 2 of 3, another phase", 1, "2", 3, "1", false, true, false, false, false},
+      {"9807, phase 2 of 3, line-printer plot asked for", 1, "2", 3, "1", true, true, false, false, false},
+      {"9411, phase 2 of 2 named as standard", 0, "2", 2, "2", false, true, false, false, false},
+      {"9807, after the last phase", 1, "3", 2, "3", false, false, false, false, true},
       // The engine then reads the line-printer line after the phases.
-      {"9807, after the last phase, line-printer plot asked for", 1, "3", "2", "3", true, false, false, true, false},
-      {"9411, after the last phase", 0, "2", "1", "2", false, false, false, true, false},
-      {"9411, after the last phase, the 9807 box ticked", 0, "2", "1", "2", true, false, false, true, false},
-      {"count typed with a leading zero", 1, "3", "02", "", false, false, false, false, true},
+      {"9807, after the last phase, line-printer plot asked for", 1, "3", 2, "3", true, false, false, true, false},
+      {"9411, after the last phase", 0, "2", 1, "2", false, false, false, true, false},
+      {"9411, after the last phase, the 9807 box ticked", 0, "2", 1, "2", true, false, false, true, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -426,8 +425,8 @@ TEST_F(PhaseWindows, FinishEndsThePhase) {
     formver->Version->setItemIndex(c.version);
     EditFile298->ipl->setChecked(c.linePrinterPlot);
     Editfile->isphase->setText(c.isphase);
+    EditPhase->startPhases(c.count);
     EditPhase->startPhase(c.next);
-    EditPhase->Label7->setText(c.count);
     formfur2->show();
     click(formfur2->butfin);
     EXPECT_EQ(forminputfile->lines().size(), 8);
@@ -440,14 +439,27 @@ TEST_F(PhaseWindows, FinishEndsThePhase) {
   }
   EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 
-  // A phase count that is no number: the lines are written, the error shown, the window stays.
-  forminputfile->inputtext->clear();
-  EditPhase->Label7->setText("two");
-  formfur2->show();
-  click(formfur2->butfin);
-  EXPECT_EQ(errors, QStringList{"'two' is not a valid integer value"});
-  EXPECT_EQ(forminputfile->lines().size(), 8);
-  EXPECT_TRUE(formfur2->isVisible());
+  // The loop runs over the number of phases line 2 announces, whatever step
+  // one's text reads since.
+  for (const char* typed : {"-1", "two", "", "9"}) {
+    SCOPED_TRACE(typed);
+    formver->Version->setItemIndex(1);
+    EditFile298->ipl->setChecked(false);
+    forminputfile->hide();
+    Editfile->nphase->setText(typed);
+    onecomplete->setPhaseCount(2);
+    onecomplete->show();
+    click(onecomplete->Button1);
+    EXPECT_EQ(EditPhase->Label7->text(), "2");
+    for (const char* next : {"2", "3"}) {
+      EditPhase->startPhase(next);
+      formfur2->show();
+      click(formfur2->butfin);
+      EXPECT_EQ(EditPhase->isVisible(), QByteArray(next) == "2");
+      EXPECT_EQ(forminputfile->isVisible(), QByteArray(next) == "3");
+    }
+  }
+  EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }
 
 TEST_F(PhaseWindows, SavingSetsTheRefinedParameterCount) {

@@ -4,6 +4,7 @@
 // mode, and the scattering-set window for X-ray and neutron jobs.
 #include "editor/ui/formostrel.h"
 #include "platform/ui/radio_group.h"
+#include "tests/editor/qstring_print.h"
 #include "tests/wizard/wizard_fixture.h"
 #include "wizard/core/example_store.h"
 #include "wizard/ui/editfile.h"
@@ -348,6 +349,65 @@ TEST_F(Steps, ABadCountIsListedAndStepOneStays) {
   EXPECT_TRUE(EditFile2->isVisible());
 }
 
+TEST_F(Steps, AFreshStepOneGoesNoFurtherAndNamesEveryUnchosenGroup) {
+  const QString instrument = "Laboratory \u00D8-2\u00D8 X-ray, synchrotron X-ray, or neutron diffractometers using a "
+                             "fixed wavelenght radiation";
+  // Line 2 has no place for "none": an unchosen background would read as the
+  // physically based one. The 9411 dialect writes no asymmetry or data format.
+  const struct {
+    int version;
+    QStringList listed;
+  } fresh[] = {
+      {1, {"Job Type", "Background Model Control", instrument, "Preferred orientation function",
+           "Choice of surface roughness model", "Asymmetry", "Input diffraction data file"}},
+      {0, {"Job Type", "Background Model Control", instrument, "Preferred orientation function",
+           "Choice of surface roughness model"}},
+  };
+  for (const auto& c : fresh) {
+    SCOPED_TRACE(c.version);
+    formver->Version->setItemIndex(c.version);
+    Editfile->show();
+    for (const char* name : {"nphase", "nexclude", "nscatter", "isphase"})
+      Editfile->findChild<QLineEdit*>(name)->setText("1");
+    EditFile5->flgzer->setText("21.00");
+    listed.clear();
+    click(Editfile->butnext);
+    EXPECT_EQ(listed, c.listed);
+    EXPECT_TRUE(Editfile->isVisible());
+    EXPECT_FALSE(EditFile2->isVisible());
+    EXPECT_FALSE(EditFile298->isVisible());
+    EXPECT_FALSE(formostrel->isVisible());
+    EXPECT_EQ(EditFile5->flgzer->text(), "21.00"); // nothing was prepared
+  }
+
+  // One group left open at a time is named alone, before the bad counts.
+  platform::RadioGroup* const groups[] = {Editfile->optjobtyp, Editfile->optnbckgd, Editfile->optinstrm,
+                                          Editfile->optipref,  Editfile->optiabsr,  Editfile->optasym,
+                                          Editfile->optidata};
+  formver->Version->setItemIndex(1);
+  for (platform::RadioGroup* open : groups) {
+    SCOPED_TRACE(open->objectName().toStdString());
+    for (platform::RadioGroup* g : groups) g->setItemIndex(g == open ? -1 : 0);
+    Editfile->nexclude->setText("x");
+    listed.clear();
+    click(Editfile->butnext);
+    EXPECT_EQ(listed, (QStringList{open->title(),
+                                   "Number of excluded regions: a whole number from 0 to 9999 (typed: \"x\")"}));
+    EXPECT_FALSE(EditFile298->isVisible());
+  }
+
+  // Every group chosen and the profile unchecked on purpose: on to step two.
+  for (platform::RadioGroup* g : groups) g->setItemIndex(0);
+  Editfile->nexclude->setText("0");
+  choose(Editfile->optnprof, 5);
+  click(Editfile->Button1);
+  listed.clear();
+  click(Editfile->butnext);
+  EXPECT_TRUE(listed.isEmpty());
+  EXPECT_FALSE(Editfile->isVisible());
+  EXPECT_TRUE(EditFile298->isVisible());
+}
+
 TEST_F(Steps, PhysicallyBasedBackgroundLeadsThroughItsDialog) {
   // Not in the 9411 dialect: listed, and step one stays.
   stepOneDefaults(0);
@@ -472,6 +532,7 @@ TEST_F(Steps, StepFourChecksTheCountsBeforeWritingAnything) {
   stepOneDefaults(1);
   click(Editfile->butnext);
   click(EditFile298->butnext);
+  EditFile3->mcycle->setText("5 ");
   click(EditFile3->butnext);
   ASSERT_TRUE(EditFile5->isVisible());
   onecomplete->ProgressBar1->setValue(37);
@@ -502,6 +563,35 @@ TEST_F(Steps, StepFourChecksTheCountsBeforeWritingAnything) {
   EXPECT_EQ(listed, QStringList{"The physically based background cannot be used in TARQ 9411"});
   EXPECT_TRUE(memo().isEmpty());
   EXPECT_TRUE(EditFile5->isVisible());
+
+  // A choice left open since (the 9807 dialect writes the data format), and
+  // step three's number of cycles: a whole number, checked as the line
+  // needs it.
+  Editfile->optnbckgd->setItemIndex(0);
+  formver->Version->setItemIndex(1);
+  Editfile->isphase->setText("0");
+  Editfile->optidata->setItemIndex(-1);
+  const QString cycles = "Number of cycles: a whole number, 0 or more (typed: \"%1\")";
+  for (const char* typed : {"", "x", "-1", "2.5", "5 0"}) {
+    SCOPED_TRACE(typed);
+    EditFile3->mcycle->setText(typed);
+    listed.clear();
+    click(EditFile5->butnext);
+    EXPECT_EQ(listed, (QStringList{"Input diffraction data file", cycles.arg(typed)}));
+    EXPECT_TRUE(memo().isEmpty());
+    EXPECT_TRUE(EditFile5->isVisible());
+  }
+
+  // Typed with a blank after the digits: written without it (the engine
+  // would read "5 " as 50).
+  Editfile->optidata->setItemIndex(1);
+  EditFile3->mcycle->setText("5 ");
+  listed.clear();
+  click(EditFile5->butnext);
+  EXPECT_TRUE(listed.isEmpty());
+  ASSERT_GE(memo().size(), 5);
+  EXPECT_TRUE(memo()[4].endsWith("CYCLS EPS RELAX P_CALC"));
+  EXPECT_EQ(memo()[4].left(8), "   5    "); // eps left empty
 }
 
 TEST_F(Steps, TheFirstWavelengthOf9411GainsOnePointOnce) {
@@ -639,7 +729,7 @@ TEST_F(Steps, NinetyEightOhSevenWithPhysicalBackgroundAndTwoScatteringSets) {
   EXPECT_FALSE(EditFile4->setsOpen());
   EXPECT_EQ(onecomplete->ProgressBar1->value(), 100);
   EXPECT_TRUE(onecomplete->Button1->isEnabled());
-  EXPECT_EQ(onecomplete->Label3->text(), " 2");
+  EXPECT_EQ(onecomplete->Label3->text(), "2"); // the number line 2 announces
   // The hand-over: Proceed starts the phase windows.
   click(onecomplete->Button1);
   EXPECT_TRUE(EditPhase->isVisible());

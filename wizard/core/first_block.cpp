@@ -108,7 +108,7 @@ QStringList firstBlockLines(const FirstBlockValues& v) {
 
   // Cycles, convergence, relaxation, and the range of a calculated pattern.
   IcfLine l5;
-  l5.right(v.cycles[0], 4); // the number of cycles, as typed
+  l5.integer(v.cycles[0], 4); // the number of cycles, a whole number
   for (std::size_t i = 1; i < v.cycles.size(); ++i) l5.real(v.cycles[i], 4);
   if (calculationOnly) {
     for (const QString& r : v.range) l5.real(r, 8);

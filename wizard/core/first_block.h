@@ -60,7 +60,9 @@ struct FirstBlockValues {
   OutputFlags flags;
   // lambda1, lambda2, ratio, bkpos, wdt, cthm, tmr, rlim, and sw (9807 only).
   std::array<QString, 9> instrument9;
-  // mcycle, eps, relax1 to relax4.
+  // mcycle, eps, relax1 to relax4. The number of cycles is a whole number
+  // (the caller checks it with IcfWholeNumber), written without the blanks
+  // around it: a blank after its digits would be read as a zero.
   std::array<QString, 6> cycles;
   // thmin, step, thmax: written for the pattern-calculation job types (2, 3).
   std::array<QString, 3> range;

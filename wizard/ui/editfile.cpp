@@ -187,6 +187,15 @@ std::optional<TEditfile::Counts> TEditfile::readCounts(QStringList& bad) const {
   return counts;
 }
 
+QStringList TEditfile::unchosenGroups() const {
+  std::vector<const platform::RadioGroup*> groups = {optjobtyp, optnbckgd, optinstrm, optipref, optiabsr};
+  if (!wizard::dialect9411()) groups.insert(groups.end(), {optasym, optidata});
+  QStringList unchosen;
+  for (const platform::RadioGroup* g : groups)
+    if (g->itemIndex() < 0) unchosen << g->title();
+  return unchosen;
+}
+
 void TEditfile::prepareLaterWindows(int jobType) {
   const CodewordEdits windows[] = {
       {EditFile5, {"flgzer", "fldisp", "fltrns", "flgp", "flgq", "flgr", "flgt", "fback1", "fback2", "fback3",
@@ -210,10 +219,10 @@ void TEditfile::butnextClick() {
   const bool exampleMode = wizard::newExampleMode();
   Counts counts;
   if (!exampleMode) {
-    // Nothing changes anywhere while a count is bad.
-    QStringList bad;
+    // Nothing changes anywhere while a choice is missing or a count is bad.
+    QStringList bad = unchosenGroups();
     const std::optional<Counts> read = readCounts(bad);
-    if (!read) {
+    if (!read || !bad.isEmpty()) {
       wizard::reportMissing(bad);
       return;
     }

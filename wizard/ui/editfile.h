@@ -19,8 +19,9 @@ namespace quarnel {
 // scattering sets, and the internal-standard phase. It writes no ICF line: step four and the later windows
 // read its controls.
 //
-// Next (normal mode) checks the counts first (a bad count is listed in the
-// missing-parameters dialog and the window stays); it then prepares the
+// Next (normal mode) checks the choices and counts first (an unchosen group
+// and a bad count are listed in the missing-parameters dialog and the window
+// stays); it then prepares the
 // later windows for the chosen job type, profile and background (codeword
 // edits of step four, of the atom window and of both further-parameter
 // windows, found by their names; step three's groups and the number of its
@@ -57,6 +58,15 @@ public:
     int internalStandard = 0;
   };
   std::optional<Counts> readCounts(QStringList& bad) const;
+
+  // The captions of the choice groups left without a chosen item among
+  // those line 2 of the engine dialect in use writes: job type, background,
+  // instrument, orientation function and roughness, and in the 9807 dialect
+  // also asymmetry and data format. Line 2 has no place for "none": an
+  // unchosen background would read as the physically based one. The profile
+  // may stay unchosen on purpose ("Uncheck": the engine's conversion of a
+  // 9411 file).
+  QStringList unchosenGroups() const;
 
   QLabel* Label1 = nullptr; // "Title:"
   QLineEdit* Ititle = nullptr;

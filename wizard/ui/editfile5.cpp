@@ -1,5 +1,6 @@
 #include "wizard/ui/editfile5.h"
 
+#include "editor/core/icf_writer.h"
 #include "editor/ui/formostrel.h"
 #include "platform/ui/radio_group.h"
 #include "wizard/core/example_store.h"
@@ -157,18 +158,22 @@ void TEditFile5::butnextClick() {
     return;
   }
 
-  // Every count is a number the lines can announce before anything is written.
+  // Every choice is made and every count is a number the lines can announce
+  // before anything is written.
   const int background = Editfile->optnbckgd->itemIndex();
-  QStringList bad;
+  QStringList bad = Editfile->unchosenGroups();
   const std::optional<TEditfile::Counts> counts = Editfile->readCounts(bad);
   if (background == 3 && wizard::dialect9411())
     bad << QStringLiteral("The physically based background cannot be used in TARQ 9411");
+  const QString cycles = EditFile3->mcycle->text();
+  if (!IcfWholeNumber(cycles, 0))
+    bad << QStringLiteral("Number of cycles: a whole number, 0 or more (typed: \"%1\")").arg(cycles);
   if (!counts || !bad.isEmpty()) {
     wizard::reportMissing(bad);
     return;
   }
 
-  onecomplete->Label3->setText(Editfile->nphase->text());
+  onecomplete->setPhaseCount(counts->phases);
   hide();
   onecomplete->show();
   onecomplete->ProgressBar1->setValue(2);

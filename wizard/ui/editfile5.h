@@ -15,11 +15,13 @@ namespace quarnel {
 // transparency, roughness p q r t, six background coefficients, the
 // amorphous scale and monochromator band-pass values) and their codewords.
 //
-// Next, normal mode: checks step one's counts (a bad count, or the
-// physically based background in the 9411 dialect, is listed in the
+// Next, normal mode: checks step one's choices and counts and step three's
+// number of cycles (an unchosen group, a bad count or number of cycles, or
+// the physically based background in the 9411 dialect, is listed in the
 // missing-parameters dialog; nothing is appended and this window stays),
 // then composes the first block from the four step windows into the ICF
-// text, shows the completion window, and either hands over to the
+// text, shows the completion window with the number of phases written, and
+// either hands over to the
 // scattering-set window (the completion window's Proceed stays disabled
 // until the last set is written) or writes the rest of the global block
 // itself. New-example mode: stores this window as the example's fourth

@@ -85,6 +85,12 @@ TEditPhase::TEditPhase() {
   wizard::onClick(Button1, [this] { Button1Click(); });
 }
 
+void TEditPhase::startPhases(int count) {
+  phaseCount_ = count;
+  Label7->setText(QString::number(count));
+  startPhase(QStringLiteral("1"));
+}
+
 void TEditPhase::startPhase(const QString& number) {
   Label5->setText(number);
   linesWritten_ = false;

@@ -25,6 +25,11 @@ class TEditPhase : public QDialog {
 public:
   TEditPhase();
 
+  // Starts the phase loop: `count` phases (the number line 2 announces,
+  // shown in Label7), the window ready for phase 1.
+  void startPhases(int count);
+  // The number of phases of the loop.
+  int phaseCount() const { return phaseCount_; }
   // Makes the window ready for phase `number` (its lines not yet written).
   void startPhase(const QString& number);
   // The fields of the phase as the window holds them.
@@ -60,6 +65,7 @@ public:
 
 private:
   bool linesWritten_ = false; // the lines of the phase in Label5 are in the text
+  int phaseCount_ = 0;
 };
 
 extern TEditPhase* EditPhase;

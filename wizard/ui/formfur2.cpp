@@ -140,12 +140,10 @@ void Tformfur2::butfinClick() {
   for (const IcfLine& line : orientationMixingLines(fields())) wizard::appendIcfLine(line);
   const QString next = EditPhase->Label5->text();
   const int nextPhase = StrToInt(next);
-  // The number of phases as step one typed it, read as step one reads it.
-  const QString count = EditPhase->Label7->text();
-  const std::optional<int> phases = countValue(count);
-  if (!phases) StrToInt(count); // raises the conversion error
   hide();
-  if (nextPhase > *phases) {
+  // The number of phases that line 2 announces, not step one's text as it
+  // may read now.
+  if (nextPhase > EditPhase->phaseCount()) {
     EditPhase->hide();
     formplotter->showAfterLastPhase();
     return;

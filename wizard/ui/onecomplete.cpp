@@ -45,14 +45,19 @@ Tonecomplete::Tonecomplete() {
   wizard::onClick(Button1, [this] { Button1Click(); });
 }
 
+void Tonecomplete::setPhaseCount(int phases) {
+  phases_ = phases;
+  Label3->setText(QString::number(phases));
+}
+
 void Tonecomplete::Button1Click() {
   EditFile5->hide();
   hide();
-  EditPhase->startPhase(QStringLiteral("1"));
-  EditPhase->Label7->setText(Editfile->nphase->text());
+  EditPhase->startPhases(phases_);
   EditPhase->show();
-  // The weight of an internal-standard phase is asked for in the 9807 dialect only.
-  if (isInternalStandard(Editfile->isphase->text(), QStringLiteral("1")) && wizard::versionIndex() == 1) {
+  // The weight of an internal-standard phase is asked for in the 9807 dialect
+  // only, whose counts line carries it.
+  if (isInternalStandard(Editfile->isphase->text(), QStringLiteral("1")) && !wizard::dialect9411()) {
     EditPhase->Label11->show();
     EditPhase->wtis->show();
   }
