@@ -91,14 +91,26 @@ TEST(PhaseLines, RealFieldsGetTheirPointAndCountsLoseTheirBlanks) {
   p.weight = "25";
   EXPECT_EQ(texts(phaseLines(p, "1", false, true))[1],
             "  12   4     1.   1. 0.5" + B(4) + "    25." + B(22) + "#ATMS #FU AFQPA PREFDIR");
-  // Values that fill their width touch their neighbours; longer ones move the rest right.
+  // Values that fill their width touch their neighbours.
   p.prefDir = {"1.00", "-1.0", "10.0"};
   p.afqpa = "0.12345";
   EXPECT_EQ(texts(phaseLines(p, "1", false, false))[1],
             "  12   40.12345 1.00-1.010.0" + B(29) + "#ATMS #FU AFQPA PREFDIR");
-  p.afqpa = "0.123456";
-  EXPECT_EQ(texts(phaseLines(p, "1", false, false))[1],
-            "  12   40.123456 1.00-1.010.0" + B(29) + "#ATMS #FU AFQPA PREFDIR");
+  EXPECT_TRUE(oversizedPhaseFields(p, false).isEmpty());
+  // One more character would push the orientation and the weight right: refused.
+  const QString oversized =
+      "Particle absorption factor: a number that fits 7 columns, its decimal point included (typed: \"%1\")";
+  for (const char* afqpa : {"0.123456", "1234567", " 12345678 "}) {
+    SCOPED_TRACE(afqpa);
+    p.afqpa = afqpa;
+    EXPECT_EQ(oversizedPhaseFields(p, false), QStringList{oversized.arg(afqpa)});
+    EXPECT_TRUE(oversizedPhaseFields(p, true).isEmpty()); // the 9411 lines have no place for it
+  }
+  for (const char* afqpa : {"123456", " 0.1234 ", "0,12345", ""}) {
+    SCOPED_TRACE(afqpa);
+    p.afqpa = afqpa;
+    EXPECT_TRUE(oversizedPhaseFields(p, false).isEmpty());
+  }
 
   // A name of 57 characters touches "PHASE NUMBER"; a longer one pushes it.
   p.name = QString(57, 'N');
@@ -121,6 +133,12 @@ TEST(PhaseLines, EveryFieldAPhaseNeedsIsListedWhenEmpty) {
   PhaseFields p = quartz();
   p.weight.clear(); // not needed
   EXPECT_TRUE(missingPhaseFields(p).isEmpty());
+  // Needed where the counts line carries it: listed after the others.
+  EXPECT_EQ(missingPhaseFields(p, true), QStringList{"Weight of internal standard (%)"});
+  EXPECT_EQ(missingPhaseFields(PhaseFields{}, true).last(), "Weight of internal standard (%)");
+  p.weight = "25.5";
+  EXPECT_TRUE(missingPhaseFields(p, true).isEmpty());
+  p.weight.clear();
   p.prefDir[1].clear();
   p.afqpa = " "; // blanks count as filled
   EXPECT_EQ(missingPhaseFields(p), QStringList{"Preferred orientation direction, second input box"});

@@ -117,6 +117,59 @@ TEST_F(PhaseWindows, WhatAPhaseLacksIsListedAndNothingIsWritten) {
   EXPECT_EQ(modals, QStringList({"Terror", "Terror", "Terror", "Terror", "Terror", "Terror"}));
 }
 
+TEST_F(PhaseWindows, TheWeightAndTheAbsorptionFactorMustFitWhereTheCountsLineCarriesThem) {
+  const QString weight = "Weight of internal standard (%)";
+  const QString oversized =
+      "Particle absorption factor: a number that fits 7 columns, its decimal point included (typed: \"%1\")";
+  struct Case {
+    const char* what;
+    int version;
+    const char* isphase;
+    const char *wtis, *afqpa;
+    QStringList listed;
+    QString counts; // the counts line written when nothing is listed
+  };
+  const Case cases[] = {
+      {"9807 standard without its weight", 1, "1", "", "1.0", {weight}, {}},
+      {"9807 standard with its weight", 1, "1", "25", "1.0", {},
+       "   2   3    1.0 1.000.000.00    25." + B(22) + "#ATMS #FU AFQPA PREFDIR"},
+      {"9807 another phase needs no weight", 1, "2", "", "1.0", {},
+       "   2   3    1.0 1.000.000.00" + B(29) + "#ATMS #FU AFQPA PREFDIR"},
+      {"9411 has no place for the weight", 0, "1", "", "1.0", {},
+       "   2   3" + B(8) + "1.000.000.00" + B(29) + "#ATMS #FU    PREFDIR"},
+      {"9807 factor of 8 characters", 1, "2", "", "0.123456", {oversized.arg("0.123456")}, {}},
+      {"9807 factor that gains its point", 1, "2", "", "1234567", {oversized.arg("1234567")}, {}},
+      {"9807 factor that fills its 7 columns", 1, "2", "", "0.12345", {},
+       "   2   30.12345 1.000.000.00" + B(29) + "#ATMS #FU AFQPA PREFDIR"},
+      {"9807 both", 1, "1", "", "0.123456", {weight, oversized.arg("0.123456")}, {}},
+      {"9411 writes no factor", 0, "1", "", "0.123456", {},
+       "   2   3" + B(8) + "1.000.000.00" + B(29) + "#ATMS #FU    PREFDIR"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    formver->Version->setItemIndex(c.version);
+    Editfile->isphase->setText(c.isphase);
+    forminputfile->inputtext->clear();
+    fatoms->hide();
+    fillPhase("1", 2, "2");
+    EditPhase->wtis->setText(c.wtis);
+    EditPhase->afqpa->setText(c.afqpa);
+    reports.clear();
+    click(EditPhase->butatoms);
+    if (!c.listed.isEmpty()) {
+      ASSERT_EQ(reports.size(), 1);
+      EXPECT_EQ(reports[0], c.listed);
+      EXPECT_TRUE(forminputfile->lines().isEmpty());
+      EXPECT_FALSE(fatoms->isVisible());
+      continue;
+    }
+    EXPECT_TRUE(reports.isEmpty());
+    ASSERT_EQ(forminputfile->lines().size(), 3);
+    EXPECT_EQ(forminputfile->lines()[1], c.counts);
+    EXPECT_TRUE(fatoms->isVisible());
+  }
+}
+
 TEST_F(PhaseWindows, PhaseLinesAreWrittenOnceAndTheAtomsCountDown) {
   formver->Version->setItemIndex(1);
   Editfile->isphase->setText("1");

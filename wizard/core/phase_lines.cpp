@@ -1,5 +1,6 @@
 #include "wizard/core/phase_lines.h"
 
+#include "editor/core/icf_writer.h"
 #include "editor/core/text_convert.h"
 #include "wizard/core/first_block.h"
 
@@ -7,9 +8,11 @@ namespace quarnel {
 
 namespace {
 const QString kBlank = QStringLiteral(" ");
+// Columns of AFQPA on the counts line of the 9807 dialect (a blank follows).
+constexpr int kAfqpaWidth = 7;
 }
 
-QStringList missingPhaseFields(const PhaseFields& p) {
+QStringList missingPhaseFields(const PhaseFields& p, bool weightWritten) {
   const std::pair<const QString*, const char*> required[] = {
       {&p.name, "Phase name and number"},
       {&p.atoms, "Number of atoms in the asymetric unit"},
@@ -23,7 +26,16 @@ QStringList missingPhaseFields(const PhaseFields& p) {
   QStringList missing;
   for (const auto& [text, line] : required)
     if (text->isEmpty()) missing << QString::fromLatin1(line);
+  if (weightWritten && p.weight.isEmpty()) missing << QStringLiteral("Weight of internal standard (%)");
   return missing;
+}
+
+QStringList oversizedPhaseFields(const PhaseFields& p, bool dialect9411) {
+  if (dialect9411 || IcfRealText(p.afqpa).size() <= kAfqpaWidth) return {};
+  return {QStringLiteral("Particle absorption factor: a number that fits %1 columns, its decimal point "
+                         "included (typed: \"%2\")")
+              .arg(kAfqpaWidth)
+              .arg(p.afqpa)};
 }
 
 std::optional<int> atomCountOf(const QString& typed) {
@@ -52,7 +64,7 @@ std::vector<IcfLine> phaseLines(const PhaseFields& p, const QString& phaseNumber
   if (dialect9411)
     counts.text(QString(8, u' '));
   else
-    counts.real(p.afqpa, 7).text(kBlank);
+    counts.real(p.afqpa, kAfqpaWidth).text(kBlank);
   for (const QString& d : p.prefDir) counts.real(d, 4);
   if (dialect9411)
     counts.comment(29, QStringLiteral("#ATMS #FU    PREFDIR"));

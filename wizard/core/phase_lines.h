@@ -29,8 +29,18 @@ struct PhaseFields {
 };
 
 // The lines of the missing-parameters list for the empty fields among the
-// eight a phase needs (a text of blanks counts as filled), in window order.
-QStringList missingPhaseFields(const PhaseFields& phase);
+// eight a phase needs (a text of blanks counts as filled), in window order,
+// and then for an empty weight when `weightWritten` (the counts line of the
+// internal-standard phase carries it in the 9807 dialect; the engine would
+// read an empty one as 0).
+QStringList missingPhaseFields(const PhaseFields& phase, bool weightWritten = false);
+
+// The lines of the missing-parameters list for values the counts line of the
+// 9807 dialect cannot hold in their columns: a particle absorption factor
+// that, with its decimal point, needs more than its 7 columns would push the
+// orientation and the weight one column right. Nothing in the 9411 dialect,
+// whose lines have no place for it.
+QStringList oversizedPhaseFields(const PhaseFields& phase, bool dialect9411);
 
 // The number of atoms typed: a whole number of 0 or more, blanks around it
 // allowed; nothing for any other text.

@@ -114,11 +114,14 @@ void TEditPhase::butatomsClick() {
     return;
   }
   const PhaseFields phase = fields();
-  QStringList wrong = missingPhaseFields(phase);
+  const bool v9411 = wizard::dialect9411();
+  const bool internalStandard = isInternalStandard(Editfile->isphase->text(), Label5->text());
+  QStringList wrong = missingPhaseFields(phase, !v9411 && internalStandard);
   const std::optional<int> atoms = atomCountOf(phase.atoms);
   if (!phase.atoms.isEmpty() && !atoms)
     wrong.insert(phase.name.isEmpty() ? 1 : 0,
                  QStringLiteral("Number of atoms in the asymetric unit: a whole number, 0 or more"));
+  wrong << oversizedPhaseFields(phase, v9411);
   if (!wrong.isEmpty()) {
     wizard::reportMissing(wrong);
     return;
@@ -126,8 +129,7 @@ void TEditPhase::butatomsClick() {
 
   Label11->hide();
   wtis->hide();
-  const bool internalStandard = isInternalStandard(Editfile->isphase->text(), Label5->text());
-  for (const IcfLine& line : phaseLines(phase, Label5->text(), wizard::dialect9411(), internalStandard))
+  for (const IcfLine& line : phaseLines(phase, Label5->text(), v9411, internalStandard))
     wizard::appendIcfLine(line);
   linesWritten_ = true;
 
