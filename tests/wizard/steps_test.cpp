@@ -807,7 +807,7 @@ TEST_F(Steps, NineFourElevenNeutronWithPointsRegionsAndSets) {
 
 TEST_F(Steps, ScatteringSetLineSequences) {
   const QString head = "X   " + blanks(24);                 // an X-ray header with only a symbol
-  const QString coefficients = blanks(72);                    // nine empty coefficients
+  const QString coefficients = blanks(16) + "     1.0" + blanks(48); // only A2 typed
   const QString rest = "       0" + blanks(49) + "PARAMS REFINED"; // first line of the rest of the block
   struct Press {
     enum Kind { Coefficients, Table, Neutron } kind;
@@ -859,6 +859,7 @@ TEST_F(Steps, ScatteringSetLineSequences) {
       choose(EditFile4->RadioGroup1, c.sets[s].kind == Press::Table ? 1 : 0);
       click(EditFile4->Button1);
       if (c.sets[s].kind == Press::Coefficients) {
+        EditFile4->a2->setText("1.0");
         click(EditFile4->butok);
       } else {
         for (int p = 0; p < c.sets[s].points; ++p) click(EditFile4->butnext);
@@ -872,6 +873,48 @@ TEST_F(Steps, ScatteringSetLineSequences) {
     EXPECT_FALSE(EditFile4->isVisible());
     EXPECT_TRUE(onecomplete->Button1->isEnabled());
   }
+}
+
+TEST_F(Steps, CoefficientsWhoseA2ReadsAsZeroAreRefusedAndTheSetStaysOpen) {
+  defaultsPass(1);
+  Editfile->nscatter->setText("2");
+  forminputfile->inputtext->clear();
+  EditFile5->show();
+  click(EditFile5->butnext);
+  forminputfile->inputtext->clear();
+  ASSERT_TRUE(EditFile4->isVisible());
+  // Set 1 by a table, set 2 by coefficients.
+  EditFile4->nam->setText("H");
+  choose(EditFile4->RadioGroup1, 1);
+  click(EditFile4->Button1);
+  click(EditFile4->butfin);
+  EditFile4->nam->setText("Fe3");
+  choose(EditFile4->RadioGroup1, 0);
+  click(EditFile4->Button1);
+  EditFile4->a1->setText("11.1764");
+  const QStringList before = memo();
+  const QString refused = "Scattering set 2 (\"Fe3\") is given by coefficients, but its coefficient A2 is 0 "
+                          "(\"%1\"): the engine would read the coefficients as a table of (Posi, Scat) pairs. "
+                          "Give A2 a value other than 0, or enter the set as pairs.";
+  for (const char* a2 : {"", "  ", "0", "00.0000", "-0,0"}) {
+    SCOPED_TRACE(a2);
+    EditFile4->a2->setText(a2);
+    listed.clear();
+    click(EditFile4->butok);
+    EXPECT_EQ(listed, QStringList{refused.arg(a2)});
+    EXPECT_EQ(memo(), before);
+    EXPECT_TRUE(EditFile4->setsOpen());
+    EXPECT_TRUE(EditFile4->a1->isVisible());
+    EXPECT_FALSE(onecomplete->Button1->isEnabled());
+  }
+  EditFile4->a2->setText("0,001");
+  listed.clear();
+  click(EditFile4->butok);
+  EXPECT_TRUE(listed.isEmpty());
+  EXPECT_EQ(memo().mid(before.size(), 2),
+            (QStringList{" 11.1764" + blanks(8) + "   0.001" + blanks(48), "       0" + blanks(49) + "PARAMS REFINED"}));
+  EXPECT_FALSE(EditFile4->setsOpen());
+  EXPECT_TRUE(onecomplete->Button1->isEnabled());
 }
 
 TEST_F(Steps, EnterDataNeedsAnOptionAndTheWindowStaysWhileSetsAreOpen) {
@@ -930,6 +973,7 @@ TEST_F(Steps, ASecondPassStartsTheScatteringSetsClean) {
   EXPECT_FALSE(EditFile4->a1->isVisible());
   choose(EditFile4->RadioGroup1, 0);
   click(EditFile4->Button1);
+  EditFile4->a2->setText("1.6397");
   click(EditFile4->butok);
   // The memo holds both passes, the second block after the first.
   const QStringList lines = memo();

@@ -1,5 +1,6 @@
 #include "wizard/ui/editfile4.h"
 
+#include "editor/core/icf_writer.h"
 #include "platform/ui/radio_group.h"
 #include "wizard/core/first_block.h"
 #include "wizard/ui/editfile5.h"
@@ -178,6 +179,13 @@ void TEditFile4::butokClick() {
   if (neutron_) {
     wizard::appendIcfLine(neutronScatteringSet(nam->text(), dfp->text(), aw->text()));
   } else {
+    // The engine would take coefficients whose A2 reads as zero for a table
+    // of points: refused, the set stays open for another A2.
+    const QString problem = IcfCoefficientSetProblem(current_, nam->text(), a2->text());
+    if (!problem.isEmpty()) {
+      wizard::reportMissing({problem});
+      return;
+    }
     // A set given by coefficients is two lines; nothing follows them.
     wizard::appendIcfLine(scatteringCoefficients({a1->text(), b1->text(), a2->text(), b2->text(), a3->text(),
                                                   b3->text(), a4->text(), b4->text(), c->text()}));
