@@ -132,6 +132,17 @@ protected:
     click(EditFile5->butnext);
   }
 
+  // A defaults pass, then step four again with two scattering sets: the
+  // scattering-set window open, the text window emptied.
+  void openTwoScatteringSets() {
+    defaultsPass(1);
+    Editfile->nscatter->setText("2");
+    forminputfile->inputtext->clear();
+    EditFile5->show();
+    click(EditFile5->butnext);
+    forminputfile->inputtext->clear();
+  }
+
   QStringList listed; // lines of the missing-parameters dialog, as shown
 };
 
@@ -876,12 +887,7 @@ TEST_F(Steps, ScatteringSetLineSequences) {
 }
 
 TEST_F(Steps, CoefficientsWhoseA2ReadsAsZeroAreRefusedAndTheSetStaysOpen) {
-  defaultsPass(1);
-  Editfile->nscatter->setText("2");
-  forminputfile->inputtext->clear();
-  EditFile5->show();
-  click(EditFile5->butnext);
-  forminputfile->inputtext->clear();
+  openTwoScatteringSets();
   ASSERT_TRUE(EditFile4->isVisible());
   // Set 1 by a table, set 2 by coefficients.
   EditFile4->nam->setText("H");
@@ -918,12 +924,7 @@ TEST_F(Steps, CoefficientsWhoseA2ReadsAsZeroAreRefusedAndTheSetStaysOpen) {
 }
 
 TEST_F(Steps, EnterDataNeedsAnOptionAndTheWindowStaysWhileSetsAreOpen) {
-  defaultsPass(1);
-  Editfile->nscatter->setText("2");
-  forminputfile->inputtext->clear();
-  EditFile5->show();
-  click(EditFile5->butnext);
-  forminputfile->inputtext->clear();
+  openTwoScatteringSets();
   ASSERT_TRUE(EditFile4->isVisible());
   click(EditFile4->Button1);
   EXPECT_TRUE(memo().isEmpty());
