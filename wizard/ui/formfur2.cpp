@@ -1,7 +1,6 @@
 #include "wizard/ui/formfur2.h"
 
 #include "editor/core/text_convert.h"
-#include "wizard/core/first_block.h"
 #include "wizard/ui/editfile.h"
 #include "wizard/ui/editphase.h"
 #include "wizard/ui/formplotter.h"
