@@ -21,11 +21,11 @@ namespace quarnel {
 //
 // Next (normal mode) checks the choices and counts first (an unchosen group
 // and a bad count are listed in the missing-parameters dialog and the window
-// stays); it then prepares the
-// later windows for the chosen job type, profile and background (codeword
-// edits of step four, of the atom window and of both further-parameter
-// windows, found by their names; step three's groups and the number of its
-// point and region rows) and moves on to step two of the engine dialect. The
+// stays); it then prepares the later windows for the chosen job type,
+// profile and background (codeword edits of step four, of the atom window
+// and of both further-parameter windows, found by their names; step three's
+// groups and the number of its point and region rows) and moves on to step
+// two of the engine dialect. The
 // physically based background (9807 only) first shows its dialog; the
 // dialog's OK leads on to step two, closing it otherwise back to step one.
 // In new-example mode Next stores the window's values as the example's

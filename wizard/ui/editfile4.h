@@ -21,8 +21,9 @@ namespace quarnel {
 // coefficients, which "Next scattering set"/"Finish" writes as one line, or
 // a table of (Posi, Scat) points, one line per "Next", which "Finish" ends
 // with "-100". Coefficients whose A2 reads as zero are refused (the engine
-// would read them as a table): the set stays open. Neutron jobs (job types 1 and 3): each press of the button
-// writes one whole set (symbol, scattering length, atomic weight).
+// would read them as a table): the set stays open. Neutron jobs (job types 1
+// and 3): each press of the button writes one whole set (symbol, scattering
+// length, atomic weight).
 //
 // Step four opens it through startSets, which starts every pass clean. The
 // set number and the count are numbers. While sets are still open the
