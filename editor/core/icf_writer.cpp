@@ -404,8 +404,14 @@ void Composer::phaseBlock(int k) {
 
   Line p1;
   add(p1.left(f.text(Fase::kName), 57).text(L1("PHASE NUMBER  ")).text(QString::number(k + 1)));
+  const QString afqpa = f.text(Fase::kAfqpa);
+  const QStringList overflow = IcfCountsLineOverflow(
+      f.text(Fase::kFormulaUnits), &afqpa,
+      {f.text(Fase::kPrefDir1), f.text(Fase::kPrefDir2), f.text(Fase::kPrefDir3)});
+  if (!overflow.isEmpty())
+    report(QStringLiteral("Phase %1 (%2): %3.").arg(k + 1).arg(f.getName(), overflow.join(QStringLiteral("; "))));
   Line p2;
-  p2.integer(atoms, 4).integerText(f.text(Fase::kFormulaUnits), 4).real(f.text(Fase::kAfqpa), 7);
+  p2.integer(atoms, 4).integerText(f.text(Fase::kFormulaUnits), 4).real(afqpa, 7);
   p2.blanks(1).real(f.text(Fase::kPrefDir1), 4).real(f.text(Fase::kPrefDir2), 4);
   p2.real(f.text(Fase::kPrefDir3), 4).real(f.text(Fase::kWtis), 7);
   add(p2.blanks(22).text(L1("#ATMS #FU AFQPA PREFDIR")));
@@ -625,6 +631,28 @@ QString IcfCoefficientSetProblem(int number, const QString& nam, const QString& 
                         "other than 0, or enter the set as pairs.")
       .arg(number)
       .arg(nam, a2);
+}
+
+QStringList IcfCountsLineOverflow(const QString& formulaUnits, const QString* afqpa,
+                                  const std::array<QString, 3>& prefDir) {
+  QStringList overflow;
+  const auto check = [&overflow](const QString& written, const QString& typed, int width,
+                                 const char* name, bool real) {
+    if (written.size() <= width) return;
+    overflow << QStringLiteral("%1: a number that fits %2 columns%3 (typed: \"%4\")")
+                    .arg(QLatin1String(name))
+                    .arg(width)
+                    .arg(real ? QStringLiteral(", its decimal point included") : QString())
+                    .arg(typed);
+  };
+  check(formulaUnits.trimmed(), formulaUnits, 4, "Number of formula units in the unit cell", false);
+  if (afqpa) check(IcfRealText(*afqpa), *afqpa, 7, "Particle absorption factor", true);
+  const char* const boxes[] = {"Preferred orientation direction, first input box",
+                               "Preferred orientation direction, second input box",
+                               "Preferred orientation direction, third input box"};
+  for (std::size_t i = 0; i < prefDir.size(); ++i)
+    check(IcfRealText(prefDir[i]), prefDir[i], 4, boxes[i], true);
+  return overflow;
 }
 
 QStringList ComposeIcf(const IcfGlobals& globals, const Amostra& sample,

@@ -10,6 +10,7 @@
 
 #include <QByteArray>
 #include <QStringList>
+#include <array>
 #include <optional>
 
 // A document that the file cannot carry as the user meant it (a refined
@@ -51,3 +52,14 @@ std::optional<int> IcfWholeNumber(const QString& typed, int least);
 // whose A2 reads as zero (blanks, "0", "00.0000", ...) for pairs. Empty when
 // A2 is a number other than 0.
 QString IcfCoefficientSetProblem(int number, const QString& nam, const QString& a2);
+
+// The values of a phase's counts line that do not fit the columns the engine
+// reads them from, which would push every later field of the line to the
+// right: the number of formula units (4 columns, blanks around it dropped),
+// the particle absorption factor (7 columns; pass none where the line has no
+// place for it) and each orientation value (4 columns), the decimal point the
+// file gives a real included. One description a value, in that order, such
+// as "Particle absorption factor: a number that fits 7 columns, its decimal
+// point included (typed: "0.123456")"; empty when all fit.
+QStringList IcfCountsLineOverflow(const QString& formulaUnits, const QString* afqpa,
+                                  const std::array<QString, 3>& prefDir);

@@ -293,6 +293,48 @@ TEST(IcfWriterPhase, SecondLineInTheEngineColumns) {
   EXPECT_EQ(l[p1 + 1].indexOf("#ATMS"), 57);
 }
 
+TEST(IcfWriterPhase, CountsLineValuesWiderThanTheirColumnsAreRefused) {
+  // Each would push the later fields of the line one column right, where the
+  // engine reads other values.
+  struct Case {
+    const char* fu;
+    const char* afqpa;
+    const char* pref1;
+    const char* message; // empty: written
+  };
+  const Case cases[] = {
+      {" 4 ", "0.876543", "0", "Phase 1 (New Phase 1): Particle absorption factor: a number that fits 7 "
+                               "columns, its decimal point included (typed: \"0.876543\")."},
+      {"4", "1234567", "0", "Phase 1 (New Phase 1): Particle absorption factor: a number that fits 7 "
+                            "columns, its decimal point included (typed: \"1234567\")."},
+      {"12345", "1.0000", "1234", "Phase 1 (New Phase 1): Number of formula units in the unit cell: a "
+                                  "number that fits 4 columns (typed: \"12345\"); Preferred orientation "
+                                  "direction, first input box: a number that fits 4 columns, its decimal "
+                                  "point included (typed: \"1234\")."},
+      {" 1234 ", "0.87654", "-1.5", ""},
+      {"4", "123456", "123", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.afqpa);
+    Doc d;
+    Fase& f = d.addPhase();
+    f.setFormulaUnits(c.fu);
+    f.setAfqpa(c.afqpa);
+    f.setPrefDir1(c.pref1);
+    if (*c.message == '\0') {
+      const QStringList l = d.compose();
+      EXPECT_EQ(l[Doc::indexOf(l, "PHASE NUMBER  1") + 1].indexOf("#ATMS"), 57);
+      continue;
+    }
+    try {
+      d.compose();
+      ADD_FAILURE() << "composed";
+    } catch (const IcfCompositionError& e) {
+      EXPECT_EQ(e.message(), QString::fromLatin1(c.message));
+    }
+  }
+}
+
 TEST(IcfWriterPhase, PhaseWithoutAtomsGetsOneEmptyLine) {
   Doc d;
   d.addPhase();

@@ -121,6 +121,9 @@ TEST_F(PhaseWindows, TheWeightAndTheAbsorptionFactorMustFitWhereTheCountsLineCar
   const QString weight = "Weight of internal standard (%)";
   const QString oversized =
       "Particle absorption factor: a number that fits 7 columns, its decimal point included (typed: \"%1\")";
+  const QString wideUnits = "Number of formula units in the unit cell: a number that fits 4 columns (typed: \"%1\")";
+  const QString widePref = "Preferred orientation direction, first input box: a number that fits 4 columns, its "
+                           "decimal point included (typed: \"%1\")";
   struct Case {
     const char* what;
     int version;
@@ -128,6 +131,8 @@ TEST_F(PhaseWindows, TheWeightAndTheAbsorptionFactorMustFitWhereTheCountsLineCar
     const char *wtis, *afqpa;
     QStringList listed;
     QString counts; // the counts line written when nothing is listed
+    const char* fu = "3";
+    const char* pref1 = "1.00";
   };
   const Case cases[] = {
       {"9807 standard without its weight", 1, "1", "", "1.0", {weight}, {}},
@@ -144,6 +149,11 @@ TEST_F(PhaseWindows, TheWeightAndTheAbsorptionFactorMustFitWhereTheCountsLineCar
       {"9807 both", 1, "1", "", "0.123456", {weight, oversized.arg("0.123456")}, {}},
       {"9411 writes no factor", 0, "1", "", "0.123456", {},
        "   2   3" + B(8) + "1.000.000.00" + B(29) + "#ATMS #FU    PREFDIR"},
+      // The formula units and the orientation have their columns in both dialects.
+      {"9411 formula units of 5 digits", 0, "1", "", "1.0", {wideUnits.arg("12345")}, {}, "12345"},
+      {"9807 orientation that gains its point", 1, "2", "", "1.0", {widePref.arg("1234")}, {}, "3", "1234"},
+      {"9411 orientation that fills its 4 columns", 0, "1", "", "1.0", {},
+       "   21234" + B(8) + "-1.50.000.00" + B(29) + "#ATMS #FU    PREFDIR", " 1234 ", "-1.5"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -154,6 +164,8 @@ TEST_F(PhaseWindows, TheWeightAndTheAbsorptionFactorMustFitWhereTheCountsLineCar
     fillPhase("1", 2, "2");
     EditPhase->wtis->setText(c.wtis);
     EditPhase->afqpa->setText(c.afqpa);
+    EditPhase->fu->setText(c.fu);
+    EditPhase->pref1->setText(c.pref1);
     reports.clear();
     click(EditPhase->butatoms);
     if (!c.listed.isEmpty()) {

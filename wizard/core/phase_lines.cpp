@@ -10,7 +10,7 @@ namespace {
 const QString kBlank = QStringLiteral(" ");
 // Columns of AFQPA on the counts line of the 9807 dialect (a blank follows).
 constexpr int kAfqpaWidth = 7;
-}
+} // namespace
 
 QStringList missingPhaseFields(const PhaseFields& p, bool weightWritten) {
   const std::pair<const QString*, const char*> required[] = {
@@ -31,11 +31,7 @@ QStringList missingPhaseFields(const PhaseFields& p, bool weightWritten) {
 }
 
 QStringList oversizedPhaseFields(const PhaseFields& p, bool dialect9411) {
-  if (dialect9411 || IcfRealText(p.afqpa).size() <= kAfqpaWidth) return {};
-  return {QStringLiteral("Particle absorption factor: a number that fits %1 columns, its decimal point "
-                         "included (typed: \"%2\")")
-              .arg(kAfqpaWidth)
-              .arg(p.afqpa)};
+  return IcfCountsLineOverflow(p.formulaUnits, dialect9411 ? nullptr : &p.afqpa, p.prefDir);
 }
 
 std::optional<int> atomCountOf(const QString& typed) {

@@ -35,11 +35,11 @@ struct PhaseFields {
 // read an empty one as 0).
 QStringList missingPhaseFields(const PhaseFields& phase, bool weightWritten = false);
 
-// The lines of the missing-parameters list for values the counts line of the
-// 9807 dialect cannot hold in their columns: a particle absorption factor
-// that, with its decimal point, needs more than its 7 columns would push the
-// orientation and the weight one column right. Nothing in the 9411 dialect,
-// whose lines have no place for it.
+// The lines of the missing-parameters list for values the counts line
+// cannot hold in their columns, which would push every later field one
+// column right: the number of formula units, the particle absorption factor
+// (9807 dialect only; the 9411 lines have no place for it) and the three
+// orientation values, as the editor's writer checks them.
 QStringList oversizedPhaseFields(const PhaseFields& phase, bool dialect9411);
 
 // The number of atoms typed: a whole number of 0 or more, blanks around it

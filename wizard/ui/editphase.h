@@ -13,8 +13,9 @@ namespace quarnel {
 // each phase in turn. "Edit atoms" turns the space-group symbol to upper
 // case, checks that the eight fields a phase needs are filled (and, where the
 // counts line carries it, the weight of the internal standard), that the
-// number of atoms is a whole number of 0 or more and that the absorption
-// factor fits its columns (what is missing or wrong is listed in the
+// number of atoms is a whole number of 0 or more and that the formula units,
+// the absorption factor and the orientation fit their columns on the counts
+// line (what is missing or wrong is listed in the
 // missing-parameters dialog, and nothing is written), then
 // appends the name, counts and space-group lines and shows the atom window
 // for atom 1; a phase without atoms goes on to the further-parameter windows
