@@ -85,7 +85,9 @@ TEST(TextSamples, RealFilesRead) {
     EXPECT_EQ(s.Points, c.points);
     ASSERT_EQ(s.Counts.size(), s.Points);
     EXPECT_NEAR(s.Start, c.start, 1e-12);
-    if (c.step != 0.0) EXPECT_NEAR(s.Step, c.step, 1e-12);
+    if (c.step != 0.0) {
+      EXPECT_NEAR(s.Step, c.step, 1e-12);
+    }
     EXPECT_EQ(s.Counts.front(), c.firstCount);
     EXPECT_EQ(s.Counts[static_cast<std::size_t>(c.lastIndex - 1)], c.lastCount);
     EXPECT_NEAR(s.Finish, angleOf(s, s.Points - 1), 1e-9);
