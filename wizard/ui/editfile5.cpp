@@ -46,16 +46,23 @@ TEditFile5::TEditFile5() {
   auto* grid = new QGridLayout(GroupBox1);
   int row = 0;
   int boxNumber = 2;
-  const auto global = [&](QLineEdit*& value, const char* valueName, QLineEdit*& codeword, const char* codewordName,
-                          const QString& caption) {
-    value = wizard::makeEdit(g, valueName, seven, 7);
-    codeword = wizard::makeEdit(g, codewordName, seven, 7);
+  // A row of the grid: caption, value, the codeword's caption, codeword and
+  // its Refine box; value and codeword take at most `length` characters.
+  const auto valueRow = [&](QLineEdit*& value, const char* valueName, QLineEdit*& codeword,
+                            const char* codewordName, const QString& caption, int length,
+                            const QString& codewordCaption) {
+    value = wizard::makeEdit(g, valueName, seven, length);
+    codeword = wizard::makeEdit(g, codewordName, seven, length);
     grid->addWidget(wizard::makeLabel(g, "", caption), row, 0);
     grid->addWidget(value, row, 1);
-    grid->addWidget(wizard::makeLabel(g, "", QStringLiteral("Codeword:")), row, 2);
+    grid->addWidget(wizard::makeLabel(g, "", codewordCaption), row, 2);
     grid->addWidget(codeword, row, 3);
     grid->addWidget(box(g, boxNumber++), row, 4);
     ++row;
+  };
+  const auto global = [&](QLineEdit*& value, const char* valueName, QLineEdit*& codeword, const char* codewordName,
+                          const QString& caption) {
+    valueRow(value, valueName, codeword, codewordName, caption, 7, QStringLiteral("Codeword:"));
   };
   global(zer, "zer", flgzer, "flgzer", QStringLiteral("Offset of the 2\u00D8 zero point (in \u00B02\u00D8)"));
   global(disp, "disp", fldisp, "fldisp", QStringLiteral("Sample displacement"));
@@ -90,14 +97,7 @@ TEditFile5::TEditFile5() {
   grid->addWidget(CheckBox1, row++, 0, 1, 5);
   const auto optional = [&](QLineEdit*& value, const char* valueName, QLineEdit*& codeword, const char* codewordName,
                             const QString& caption) {
-    value = wizard::makeEdit(g, valueName, seven, 8);
-    codeword = wizard::makeEdit(g, codewordName, seven, 8);
-    grid->addWidget(wizard::makeLabel(g, "", caption), row, 0);
-    grid->addWidget(value, row, 1);
-    grid->addWidget(wizard::makeLabel(g, "", QStringLiteral("Codewords:")), row, 2);
-    grid->addWidget(codeword, row, 3);
-    grid->addWidget(box(g, boxNumber++), row, 4);
-    ++row;
+    valueRow(value, valueName, codeword, codewordName, caption, 8, QStringLiteral("Codewords:"));
   };
   optional(am, "am", flam, "flam", QStringLiteral("Scale factor for amorphous, or other, pattern on Tape 11:"));
   optional(mon1, "mon1", flmon1, "flmon1", QStringLiteral("Monochromator band-pass parameter (1):"));

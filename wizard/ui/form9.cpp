@@ -3,7 +3,6 @@
 #include "platform/ui/file_chooser.h"
 #include "wizard/ui/wizard_controls.h"
 
-#include <QGridLayout>
 
 namespace quarnel {
 
@@ -17,15 +16,7 @@ TForm9::TForm9() {
   Button2 = wizard::makeButton(this, "Button2", QStringLiteral("OK"));
   Button3 = wizard::makeButton(this, "Button3", QStringLiteral("Cancell"));
 
-  auto* layout = new QGridLayout(this);
-  layout->addWidget(Label1, 0, 0, 1, 3);
-  layout->addWidget(Edit1, 1, 0, 1, 2);
-  layout->addWidget(Button1, 1, 2);
-  layout->setRowStretch(2, 1);
-  layout->addWidget(Button2, 3, 1);
-  layout->addWidget(Button3, 3, 2);
-  layout->setColumnStretch(0, 1);
-  resize(layout->minimumSize().expandedTo(QSize(400, 130)));
+  wizard::fileDialogGrid(this, Label1, Edit1, Button1, Button2, Button3);
 
   wizard::onClick(Button1, [this] { Button1Click(); });
 }

@@ -5,6 +5,7 @@
 #include "platform/ui/named_controls.h"
 
 #include <QCheckBox>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
@@ -28,6 +29,22 @@ inline QHBoxLayout* stepButtonRow(QPushButton* defaults, QPushButton* previous, 
   row->addWidget(next);
   row->addWidget(cancel);
   return row;
+}
+
+// The grid of the small file windows: the label over the edit with its file
+// button at the right, spare height below, then OK and Cancel at the right;
+// at least 400 x 130.
+inline void fileDialogGrid(QWidget* window, QWidget* label, QLineEdit* edit, QPushButton* file,
+                           QPushButton* ok, QPushButton* cancel) {
+  auto* layout = new QGridLayout(window);
+  layout->addWidget(label, 0, 0, 1, 3);
+  layout->addWidget(edit, 1, 0, 1, 2);
+  layout->addWidget(file, 1, 2);
+  layout->setRowStretch(2, 1);
+  layout->addWidget(ok, 3, 1);
+  layout->addWidget(cancel, 3, 2);
+  layout->setColumnStretch(0, 1);
+  window->resize(layout->minimumSize().expandedTo(QSize(400, 130)));
 }
 
 // A codeword edit with the check box that stands at its right, the box named
